@@ -1,0 +1,11 @@
+// Linked into every sanitized program, so that it behaves the same under ctest and when started by hand.
+
+// These libraries keep process-wide caches that they never free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n"
+         "leak:libdbus\n";
+}
+
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
