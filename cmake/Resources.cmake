@@ -15,5 +15,3 @@ foreach(folder IN LISTS folders)
     install(DIRECTORY ${folder} DESTINATION ${VELMORA_INSTALL_DIR})
   endif()
 endforeach()
-
-add_custom_target(art ALL)

@@ -1,0 +1,74 @@
+#include "tools/atlas/Files.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+
+// SDL_image reads this format but cannot write it.
+#define QOI_IMPLEMENTATION
+#define QOI_NO_STDIO
+#include <qoi.h>
+
+namespace atlas {
+namespace {
+
+constexpr int kJpegQuality = 93;
+constexpr int kBitsPerPixel = 32;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& why) {
+  throw std::runtime_error(file.string() + ": " + why);
+}
+
+// A surface over the image's own pixels.
+Surface ViewOf(const Image& image) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(&image.At(0, 0)), image.Width(), image.Height(),
+                                             kBitsPerPixel, image.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
+}  // namespace
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) Fail(file, "cannot be read");
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << bytes << std::flush)) Fail(file, "cannot be written");
+}
+
+Image ReadImage(const std::filesystem::path& file) {
+  const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (!loaded) Fail(file, SDL_GetError());
+  Image image(loaded->w, loaded->h);
+  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(loaded.get(), nullptr, ViewOf(image).get(), nullptr) != 0) Fail(file, SDL_GetError());
+  return image;
+}
+
+void WriteQoi(const std::filesystem::path& file, const Image& image) {
+  const qoi_desc format{.width = static_cast<unsigned>(image.Width()),
+                        .height = static_cast<unsigned>(image.Height()),
+                        .channels = sizeof(Pixel),
+                        .colorspace = QOI_SRGB};
+  int size = 0;
+  const std::unique_ptr<void, decltype(&std::free)> bytes(qoi_encode(&image.At(0, 0), &format, &size), std::free);
+  if (!bytes) Fail(file, "cannot be encoded");
+  WriteFile(file, std::string_view(static_cast<const char*>(bytes.get()), size));
+}
+
+void WriteJpeg(const std::filesystem::path& file, const Image& image) {
+  std::filesystem::create_directories(file.parent_path());
+  if (IMG_SaveJPG(ViewOf(image).get(), file.c_str(), kJpegQuality) != 0) Fail(file, SDL_GetError());
+}
+
+}  // namespace atlas
