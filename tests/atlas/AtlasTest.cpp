@@ -61,7 +61,7 @@ class AtlasTest : public testing::Test {
 };
 
 TEST_F(AtlasTest, ATrimmedSpriteKeepsItsPlaceAndHasNoDarkFringe) {
-  Source("dot", "width='40' height='20' data-pivot='4 6'", "<rect x='10' y='4' width='8' height='6' fill='red'/>");
+  Source("dot", "width='40' height='20' data-pivot='4 6' data-grey='1'", "<rect x='10' y='4' width='8' height='6' fill='red'/>");
   for (const auto& [density, pixel] : {std::pair{"1.5x", 1 / 1.5f}, {"3x", 1 / 3.f}}) {
     const auto entries = Build({"s/dot"}, density);
     const Entry& dot = entries.at("s/dot");
@@ -69,6 +69,7 @@ TEST_F(AtlasTest, ATrimmedSpriteKeepsItsPlaceAndHasNoDarkFringe) {
     EXPECT_THAT(dot.measures, testing::Pointwise(testing::FloatNear(0.001f), expected));
     EXPECT_EQ(dot.At(1, 1), kRed);
     EXPECT_EQ(dot.At(0, 0), (Pixel{255, 0, 0, 0}));
+    EXPECT_EQ(entries.at("s/dot~grey").At(1, 1), (Pixel{76, 76, 76, 255}));
     EXPECT_EQ(entries.at("s/white").At(-1, -1), kWhite);
   }
 }

@@ -6,6 +6,7 @@ namespace atlas {
 namespace {
 
 constexpr float kOpaque = 255;
+constexpr float kLuma[] = {0.299f, 0.587f, 0.114f};
 
 std::uint8_t Rounded(float channel) { return static_cast<std::uint8_t>(channel + 0.5f); }
 
@@ -53,6 +54,14 @@ Image Image::Halved() const {
     }
   }
   return half;
+}
+
+Image Image::Greyed() const {
+  Image grey = *this;
+  for (Pixel& pixel : grey.pixels_) {
+    pixel.r = pixel.g = pixel.b = Rounded(kLuma[0] * pixel.r + kLuma[1] * pixel.g + kLuma[2] * pixel.b);
+  }
+  return grey;
 }
 
 Box Image::VisibleBox() const {

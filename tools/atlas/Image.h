@@ -44,6 +44,7 @@ class Image {
 
   Image Cropped(Box box) const;
   Image Halved() const;
+  Image Greyed() const;
   // The box round all that is visible, with one transparent pixel about it where there is room: filtering fades an
   // edge into that pixel.
   Box VisibleBox() const;

@@ -51,8 +51,10 @@ Sheet::Sheet(std::string name) : name_(std::move(name)) {
 void Sheet::Add(const std::string& name, const SpriteSource& source, const Image& strip) {
   const int width = strip.Width() / source.frames;
   for (int frame = 0; frame < source.frames; ++frame) {
-    AddFrame(source.kind == SpriteSource::Kind::Single ? name : name + "-" + std::to_string(frame), source,
-             strip.Cropped({frame * width, 0, width, strip.Height()}));
+    const std::string frameName = source.kind == SpriteSource::Kind::Single ? name : name + "-" + std::to_string(frame);
+    const Image picture = strip.Cropped({frame * width, 0, width, strip.Height()});
+    AddFrame(frameName, source, picture);
+    if (source.greyTwin) AddFrame(frameName + "~grey", source, picture.Greyed());
   }
 }
 

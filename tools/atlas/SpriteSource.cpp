@@ -80,6 +80,7 @@ SpriteSource SpriteSource::Read(const std::filesystem::path& file) {
     Require(left + right <= source.size.x && top + bottom <= source.size.y, file, "its data-slice borders overlap");
   }
   source.trimmed = !svg.attribute("data-slice") && !svg.attribute("data-tile").as_bool();
+  source.greyTwin = svg.attribute("data-grey").as_bool();
   return source;
 }
 

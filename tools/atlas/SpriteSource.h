@@ -21,6 +21,7 @@ struct SpriteSource {
   glm::vec2 pivot{};
   std::array<float, 4> slice{};  // left, top, right, bottom
   bool trimmed = true;
+  bool greyTwin = false;
   float rollRadius = 0;
 };
 
