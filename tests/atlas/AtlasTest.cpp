@@ -61,7 +61,8 @@ class AtlasTest : public testing::Test {
 };
 
 TEST_F(AtlasTest, ATrimmedSpriteKeepsItsPlaceAndHasNoDarkFringe) {
-  Source("dot", "width='40' height='20' data-pivot='4 6' data-grey='1'", "<rect x='10' y='4' width='8' height='6' fill='red'/>");
+  Source("dot", "width='40' height='20' data-pivot='4 6' data-grey='1'",
+         "<rect x='10' y='4' width='8' height='6' fill='red'/>");
   for (const auto& [density, pixel] : {std::pair{"1.5x", 1 / 1.5f}, {"3x", 1 / 3.f}}) {
     const auto entries = Build({"s/dot"}, density);
     const Entry& dot = entries.at("s/dot");
@@ -99,8 +100,8 @@ TEST_F(AtlasTest, StripsAreCutAndBackdropsGetAPageOfTheirOwn) {
   EXPECT_GT(sky.At(5, 5).b, 250);
 }
 
-TEST_F(AtlasTest, ABallsSkinRollsRightUnderItsGloss) {
-  Source("ball", "width='40' height='40' data-roll='12' data-radius='20'",
+TEST_F(AtlasTest, ABallsSkinRollsLeftUnderItsGloss) {
+  Source("ball", "width='40' height='40' data-roll='3' data-radius='20'",
          "<g id='base'><circle cx='20' cy='20' r='20' fill='red'/></g>"
          "<g id='skin'><rect x='17' width='6' height='40' fill='blue'/></g>"
          "<g id='gloss'><rect x='16' y='8' width='8' height='4' fill='white'/></g>");
@@ -110,11 +111,16 @@ TEST_F(AtlasTest, ABallsSkinRollsRightUnderItsGloss) {
     return std::vector{frame.At(15, 30), frame.At(30, 30), frame.At(45, 30)};
   };
   EXPECT_THAT(acrossTheMiddle("s/ball-0"), ElementsAre(kRed, kBlue, kRed));
-  EXPECT_THAT(acrossTheMiddle("s/ball-1"), ElementsAre(kRed, kRed, kBlue));
-  EXPECT_THAT(acrossTheMiddle("s/ball-5"), ElementsAre(kBlue, kRed, kRed));
+  EXPECT_THAT(acrossTheMiddle("s/ball-1"), ElementsAre(kBlue, kRed, kRed));
+  EXPECT_THAT(acrossTheMiddle("s/ball-2"), ElementsAre(kRed, kRed, kBlue));
   EXPECT_EQ(entries.at("s/ball-0").At(30, 15), kWhite);
   EXPECT_EQ(entries.at("s/ball-1").At(30, 15), kWhite);
-  EXPECT_EQ(entries.at("s/ball-7").box, entries.at("s/ball-1").box);
+}
+
+TEST_F(AtlasTest, EqualFramesAreStoredOnce) {
+  Source("twins", "width='8' height='4' data-frames='2'", "<rect width='8' height='4' fill='red'/>");
+  const auto entries = Build({"s/twins"});
+  EXPECT_EQ(entries.at("s/twins-0").box, entries.at("s/twins-1").box);
 }
 
 TEST_F(AtlasTest, AChangeInALibrarysLibraryIsADependencyAndMissesTheCache) {
@@ -135,7 +141,7 @@ TEST_F(AtlasTest, FaultySourcesAreRefusedByName) {
       {size + "data-pivot='3'", ""},
       {size + "data-slice='5 0 5 0'", ""},
       {size + "data-frames='0'", ""},
-      {size + "data-roll='4' data-radius='4'", "<g id='base'/>"},
+      {size + "data-roll='3' data-radius='4'", "<g id='base'/>"},
       {size, "<use href='_missing.svg#a'/>"},
       {"width='1400' height='2' data-tile='1'", ""},
   };

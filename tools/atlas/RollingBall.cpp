@@ -8,6 +8,8 @@ namespace {
 
 // Near the rim many of the skin's pixels are squeezed into one.
 constexpr int kSamplesAcross = 3;
+// With four copies round the ball an emblem can always be read; with fewer, all are near the rim half-way.
+constexpr float kSkinSpan = std::numbers::pi_v<float> / 2;
 
 void AddBilinear(PixelMix& mix, const Image& image, glm::vec2 place) {
   const float left = std::floor(place.x - 0.5f), top = std::floor(place.y - 0.5f);
@@ -22,9 +24,7 @@ void AddBilinear(PixelMix& mix, const Image& image, glm::vec2 place) {
 }  // namespace
 
 Image RollingBall::Frame(int frame, int frames) const {
-  // Half a turn brings the same picture round. Folding the angle makes such frames equal, so they are stored once.
-  const float angle = std::numbers::pi_v<float> * (2 * frame % frames) / frames;
-  const float cosine = std::cos(angle), sine = std::sin(angle);
+  const float turned = kSkinSpan * frame / frames;
   const glm::vec2 centre = glm::vec2(base.Width(), base.Height()) / 2.f;
 
   Image result = base;
@@ -38,10 +38,9 @@ Image RollingBall::Frame(int frame, int frames) const {
           pattern.Add({});
           continue;
         }
-        const float depth = std::sqrt(depthSquared);
-        const float restX = seen.x * cosine - depth * sine;
-        const bool nearHalf = seen.x * sine + depth * cosine >= 0;
-        AddBilinear(pattern, skin, centre + glm::vec2(nearHalf ? restX : -restX, seen.y) * radius);
+        const float longitude = std::remainder(std::atan2(seen.x, std::sqrt(depthSquared)) + turned, kSkinSpan);
+        const float restX = std::sin(longitude) * std::sqrt(1 - seen.y * seen.y);
+        AddBilinear(pattern, skin, centre + glm::vec2(restX, seen.y) * radius);
       }
       result.At(x, y) = Over(gloss.At(x, y), Over(pattern.Result(), base.At(x, y)));
     }
