@@ -1,10 +1,11 @@
 #include "gameplay/path/LevelLayout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+
+#include "foundation/text/Parsing.h"
 
 namespace {
 
@@ -15,11 +16,9 @@ constexpr float kLargestCoordinate = 50;
 constexpr float kLargestInterval = 1;
 
 template <typename Number>
-Number ParseNumber(std::string_view text, Number least, Number most, const std::string& what) {
-  Number value{};
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error == std::errc() && stop == end && value >= least && value <= most) return value;
+Number NumberWithin(std::string_view text, Number least, Number most, const std::string& what) {
+  const std::optional<Number> value = ParseNumber<Number>(text);
+  if (value && *value >= least && *value <= most) return *value;
   std::ostringstream message;
   message << what << " is \"" << text << "\", not a number from " << least << " to " << most;
   throw std::runtime_error(message.str());
@@ -27,7 +26,7 @@ Number ParseNumber(std::string_view text, Number least, Number most, const std::
 
 template <typename Number>
 Number NumberAttribute(pugi::xml_node node, const char* name, Number least, Number most) {
-  return ParseNumber(node.attribute(name).value(), least, most, std::string(node.name()) + " " + name);
+  return NumberWithin(node.attribute(name).value(), least, most, std::string(node.name()) + " " + name);
 }
 
 // Names end up in the paths of pictures, so they are plain words.
@@ -43,8 +42,8 @@ std::string NameAttribute(pugi::xml_node node, const char* name) {
 Vec2 ParsePoint(std::string_view text) {
   const size_t comma = text.find(',');
   if (comma == std::string_view::npos) throw std::runtime_error("\"" + std::string(text) + "\" is not a point x,y");
-  return {ParseNumber(text.substr(0, comma), -kLargestCoordinate, kLargestCoordinate, "a point's x"),
-          ParseNumber(text.substr(comma + 1), -kLargestCoordinate, kLargestCoordinate, "a point's y")};
+  return {NumberWithin(text.substr(0, comma), -kLargestCoordinate, kLargestCoordinate, "a point's x"),
+          NumberWithin(text.substr(comma + 1), -kLargestCoordinate, kLargestCoordinate, "a point's y")};
 }
 
 BezierPath ParsePath(pugi::xml_node node) {

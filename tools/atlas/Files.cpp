@@ -3,8 +3,6 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -33,18 +31,6 @@ Surface ViewOf(const Image& image) {
 }
 
 }  // namespace
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) Fail(file, "cannot be read");
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  if (!(out << bytes << std::flush)) Fail(file, "cannot be written");
-}
 
 Image ReadImage(const std::filesystem::path& file) {
   const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
