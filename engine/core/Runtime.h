@@ -47,6 +47,7 @@ class Runtime {
 
  private:
   void DeliverHostMessages();
+  void DeliverInput();
   void RunPhysicsSteps();
 
   Ports ports_;

@@ -28,6 +28,10 @@ struct Color32 {
 
   // Each channel is clamped, then truncated: 0.5 gives 127.
   static constexpr Color32 From(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+  constexpr Color ToColor() const {
+    return Color{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a)} *
+           (1.0f / 255);
+  }
   constexpr bool operator==(const Color32&) const = default;
 
  private:

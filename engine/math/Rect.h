@@ -13,6 +13,8 @@ struct Rect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) / 2.0f; }
+  // The part of this box that `share` is of the box from (0, 0) to (1, 1).
+  Rect Part(const Rect& share) const { return {min + Size() * share.min, min + Size() * share.max}; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   bool Overlaps(const Rect& o) const {
     return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;

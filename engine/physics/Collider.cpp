@@ -1,0 +1,5 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Physics.h"
+
+void Collider::Awake() { Physics::Instance().Add(*this); }
