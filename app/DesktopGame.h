@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "app/Options.h"
+#include "engine/draw/Atlas.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/files/AtlasIndex.h"
+#include "platform/files/DiskFiles.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/net/HttpRouter.h"
+#include "platform/standins/StandInHost.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/system/DesktopSystem.h"
+#include "platform/system/DeviceClock.h"
+#include "platform/text/PangoText.h"
+#include "platform/video/FramePacer.h"
+#include "platform/video/WindowRenderer.h"
+#include "platform/video/Window.h"
+#include "platform/video/WindowEvents.h"
+
+// The game in its window, on the real ports.
+class DesktopGame {
+ public:
+  // Throws, with one line that a player can act on, when the game cannot start.
+  explicit DesktopGame(const Options& options);
+
+  // Plays until the window is closed or the game quits.
+  void Run();
+
+ private:
+  void FitArtToWindow();
+  void ShowFrame();
+  void SleepWhileMinimised();
+
+  DesktopSystem system_;
+  DeviceClock clock_;
+  DiskFiles files_;
+  SqliteStore store_;
+  Window window_;
+  WindowRenderer renderer_;
+  WindowEvents events_{window_};
+  MixerAudio audio_;
+  CurlHttp network_;
+  HttpRouter http_{network_};
+  StandInHost host_{system_};
+  PangoText text_;
+  Atlas atlas_;
+  std::optional<ArtSet> artSet_;
+  FramePacer pacer_;
+  Runtime runtime_;
+};
