@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "foundation/player/GameItem.h"
 
 enum class BoosterType {
@@ -14,6 +16,7 @@ enum class BoosterType {
 };
 
 inline constexpr int kBoosterCount = static_cast<int>(BoosterType::Count);
+inline constexpr std::array<BoosterType, kBoosterCount> kBoosterTypes{BoosterType::Boost0, BoosterType::Boost1, BoosterType::Boost2, BoosterType::Boost3, BoosterType::Boost4, BoosterType::Boost5, BoosterType::Boost6};
 
 constexpr bool IsBooster(GameItem item) { return item >= GameItem::Boost0; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The kinds of reward.
 enum class GameItem { Gems, Coins, Lives, Points, Boost0, Boost1, Boost2, Boost3, Boost4, Boost5, Boost6 };
 
@@ -9,3 +11,4 @@ struct Reward {
 };
 
 inline constexpr int kChestSlots = 3;
+using ChestContents = std::array<Reward, kChestSlots>;
