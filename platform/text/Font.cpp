@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kExtraWeightOfComfortaa = 0.018f;
+constexpr float kExtraWeightOfComfortaa = 0.027f;
 constexpr float kExtraWeightOfNoto = 0.006f;
 
 void RemoveSmallestContour(cairo_t* canvas) {
@@ -32,7 +32,8 @@ void RemoveSmallestContour(cairo_t* canvas) {
   }
   std::erase_if(contours, [](const Contour& contour) { return contour.bounds.Size().y == 0; });
   if (contours.empty()) return;
-  contours.erase(std::ranges::min_element(contours, {}, [](const Contour& contour) { return contour.bounds.Size().y; }));
+  contours.erase(
+      std::ranges::min_element(contours, {}, [](const Contour& contour) { return contour.bounds.Size().y; }));
   cairo_new_path(canvas);
   for (const Contour& contour : contours) cairo_append_path(canvas, &contour.path);
 }

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "app/Options.h"
+#include "platform/files/FileAccess.h"
+#include "platform/store/DataFolderLock.h"
+#include "tests/support/ChildProcess.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::variant<Options, int> Parse(std::vector<const char*> arguments, std::ostream& output) {
+  arguments.insert(arguments.begin(), "velmora");
+  return ParseOptions(static_cast<int>(arguments.size()), arguments.data(), output, output);
+}
+
+TEST(Options, AreRead) {
+  std::ostringstream output;
+  const auto options =
+      std::get<Options>(Parse({"--data-dir", "here", "--size", "800x600", "--seed", "010", "--dev-keys",
+                               "--time-server", "http://time:81/", "--ad-server", "https://ads"},
+                              output));
+  EXPECT_EQ(options.dataFolder, "here");
+  EXPECT_EQ(options.windowSize, glm::ivec2(800, 600));
+  EXPECT_THAT(options.run, testing::FieldsAre(10, true, "http://time:81", "https://ads"));
+  EXPECT_FALSE(std::get<Options>(Parse({}, output)).run.developerKeys);
+  EXPECT_EQ(std::get<int>(Parse({"--help"}, output)), 0);
+  EXPECT_THAT(output.str(), HasSubstr("--ad-server URL"));
+}
+
+TEST(Options, ABadOneGetsTheUsage) {
+  const std::vector<const char*> cases[] = {
+      {"--colour"},           {"stray"},        {"--size"},        {"--size", "800"},           {"--size", "0x0"},
+      {"--size", "800x600x"}, {"--seed", "-1"}, {"--seed", "one"}, {"--ad-server", "file:///"},
+  };
+  for (const auto& arguments : cases) {
+    std::ostringstream output;
+    EXPECT_NE(std::get<int>(Parse(arguments, output)), 0) << arguments.back();
+    EXPECT_THAT(output.str(), HasSubstr("\nusage: velmora"));
+  }
+}
+
+class ProgramTest : public testing::Test {
+ protected:
+  // With no display and no sound device, but for what `setting` gives it.
+  ChildProcess Start(const std::string& setting, const std::filesystem::path& data) const {
+    return ChildProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                         "SDL_AUDIODRIVER=none", setting, program_, "--data-dir", data});
+  }
+
+  void ExpectRefusal(const std::string& setting, const std::filesystem::path& data, const char* reason) const {
+    ChildProcess game = Start(setting, data);
+    EXPECT_EQ(game.Wait(), 1) << reason;
+    EXPECT_THAT(game.Output(), testing::MatchesRegex(std::string("velmora: [^\n]*") + reason + "[^\n]*\n"));
+  }
+
+  const std::string offscreen_ = "SDL_VIDEODRIVER=offscreen";
+  TemporaryFolder folder_;
+  std::filesystem::path data_ = folder_.Path() / "data";
+  std::filesystem::path program_ = BuildFolder() / "velmora";
+};
+
+TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
+  ExpectRefusal("DISPLAY=", data_, "no display");
+  ExpectRefusal("DISPLAY=nonsense", data_, "no display");
+
+  ReplaceFile(folder_.Path() / "file", "");
+  ExpectRefusal(offscreen_, folder_.Path() / "file" / "data", "cannot write to the data folder");
+  {
+    const DataFolderLock firstCopy(data_);
+    ExpectRefusal(offscreen_, data_, "already running");
+  }
+  std::filesystem::copy_file(std::exchange(program_, data_ / "velmora"), data_ / "velmora");
+  ExpectRefusal(offscreen_, data_, "resource folder is missing");
+}
+
+TEST_F(ProgramTest, ASignalEndsItCleanly) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    ChildProcess game = Start(offscreen_, data_);
+    ASSERT_TRUE(game.WaitForOutput("no sound device")) << game.Output();
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_TRUE(std::filesystem::exists(data_ / "save.db"));
+    EXPECT_FALSE(std::filesystem::exists(data_ / "save.db-wal"));
+  }
+}
+
+}  // namespace
