@@ -6,7 +6,7 @@
 #include <set>
 
 #include "foundation/level/LevelFile.h"
-#include "tests/levels/CommittedLevels.h"
+#include "tests/support/CommittedLevels.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/Screen.h"
-#include "tests/levels/CommittedLevels.h"
+#include "tests/support/CommittedLevels.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/draw/Screen.h"
-#include "tests/levels/CommittedLevels.h"
+#include "tests/support/CommittedLevels.h"
 
 namespace {
 

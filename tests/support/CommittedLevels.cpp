@@ -1,4 +1,4 @@
-#include "tests/levels/CommittedLevels.h"
+#include "tests/support/CommittedLevels.h"
 
 #include "foundation/level/LevelFile.h"
 #include "tests/support/Folders.h"
