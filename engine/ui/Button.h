@@ -12,10 +12,10 @@ class Button : public Control {
 
   Button& OnTap(std::function<void()> handler);
   // Calls a member of a component, for as long as that component exists.
-  template <typename Target, typename Base>
-  Button& OnTap(Target& target, void (Base::*handler)()) {
-    return OnTap([alive = Ref<Target>(target), handler] {
-      if (alive) (*alive.*handler)();
+  template <typename Target, typename Handler, typename... Arguments>
+  Button& OnTap(Target& target, Handler handler, Arguments... arguments) {
+    return OnTap([alive = Ref<Target>(target), handler, arguments...] {
+      if (alive) (*alive.*handler)(arguments...);
     });
   }
 
