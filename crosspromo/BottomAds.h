@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/core/MonoSingleton.h"
+
+// A scene's advert strip, which slides in and out with the panels.
+class BottomAds final : public MonoSingleton<BottomAds> {
+ public:
+  // The values of its animator's integer "status".
+  enum Status { Hidden = -1, Initial = 0, Shown = 1 };
+
+  // Not before the display date, and never to a player who has bought something.
+  void Show();
+  void Hide();
+  // Away at once.
+  void Init() { SetStatus(Initial); }
+
+  Ref<Animator> animator;
+
+ private:
+  void SetStatus(Status status) { animator->SetInteger("status", status); }
+};

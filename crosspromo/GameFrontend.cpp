@@ -1,0 +1,36 @@
+#include "crosspromo/GameFrontend.h"
+
+#include "crosspromo/AdManager.h"
+#include "ui/level/UIAddMovesAndBoosters.h"
+#include "ui/manager/UIManager.h"
+
+void GameFrontend::OpenStore() { UIManager::Instance().OpenPanel(UIPanelType::UIStore); }
+
+void GameFrontend::CloseAllPanels() { UIManager::Instance().CleanUp(); }
+
+void GameFrontend::CreditStoreItem(InAppPurchaseItem) {}
+
+void GameFrontend::CreditPiggyBank() {}
+
+void GameFrontend::ClosePiggyBankIfOpen() {
+  if (const auto panel = UIManager::Instance().GetPanel(UIPanelType::UIPiggyBank)) panel->OnCloseAnimationFinshied();
+}
+
+void GameFrontend::GrantOneLife() {}
+
+bool GameFrontend::IsContinuePanelOpen() {
+  const auto panel = UIAddMovesAndBoosters::Instance();
+  return panel && panel->IsOpen();
+}
+
+void GameFrontend::ContinueLevel() { UIAddMovesAndBoosters::Instance()->Add3CardsAndClose(); }
+
+void GameFrontend::StartAdverts() { AdManager::Create(); }
+
+bool GameFrontend::IsBigAdLoaded() { return false; }
+
+bool GameFrontend::IsMoreGamesLoaded() { return false; }
+
+void GameFrontend::OpenBigAd() { UIManager::Instance().OpenPanel(UIPanelType::UIBigAd); }
+
+void GameFrontend::OpenMoreGames() { UIManager::Instance().OpenPanel(UIPanelType::UIMoreGames); }
