@@ -5,8 +5,7 @@ set(VELMORA_RESOURCE_DIR ${PROJECT_BINARY_DIR}/resources)
 set(VELMORA_INSTALL_DIR share/velmora)
 file(MAKE_DIRECTORY ${VELMORA_RESOURCE_DIR})
 
-file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true
-     ${PROJECT_SOURCE_DIR}/resources/* ${PROJECT_SOURCE_DIR}/texts/languages)
+file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/resources/*)
 list(REMOVE_ITEM folders ${PROJECT_SOURCE_DIR}/resources/art)
 foreach(folder IN LISTS folders)
   if(IS_DIRECTORY ${folder})

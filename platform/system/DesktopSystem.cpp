@@ -6,6 +6,7 @@
 
 std::string DesktopSystem::Language() {
   const std::string_view locale = g_get_language_names()[0];  // such as "de_DE.UTF-8", or "C"
+  if (locale.starts_with("zh_CN") || locale.starts_with("zh_SG")) return "zh-Hans";
   return std::string(locale.substr(0, locale.find_first_not_of("abcdefghijklmnopqrstuvwxyz")));
 }
 
