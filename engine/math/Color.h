@@ -11,6 +11,11 @@ struct Color {
             static_cast<float>(rgb & 255) / 255, alpha};
   }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  // As bright, without its hue.
+  constexpr Color Grey() const {
+    const float brightness = 0.3f * r + 0.59f * g + 0.11f * b;
+    return {brightness, brightness, brightness, a};
+  }
 
   constexpr bool operator==(const Color&) const = default;
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

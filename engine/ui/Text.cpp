@@ -94,6 +94,7 @@ void Text::Draw(Painter& painter) {
   if (overflows_) painter.List().overflowingTexts.push_back(text_);
   if (texture_ == nullptr) return;
   painter.Begin(*this);
-  painter.AddTriangles(*texture_, outlines_, outlineColor.WithAlpha(outlineColor.a * color.a));
+  const Color edge = painter.State().grey ? outlineColor.Grey() : outlineColor;
+  painter.AddTriangles(*texture_, outlines_, edge.WithAlpha(edge.a * color.a));
   painter.AddTriangles(*texture_, fills_, paintedByEffect_ ? kWhite : color);
 }

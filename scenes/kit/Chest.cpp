@@ -22,10 +22,10 @@ Parts AddParts(Rig& rig, ChestKind kind) {
   const std::string art = kind == ChestKind::Star ? "ui/chest/star" : "ui/chest/level";
   Object& shadow = rig.AddPart("ui/chest/shadow");
   Object& chest = rig.GetObject().AddChild("Chest", kFoot);
-  Object& openLid = rig.AddPart(art + "-lid-open", chest).SetOpacity(0);
   Object& light = chest.AddChild("Light", kMouth - kFoot).SetOpacity(0);
-  Rays(light, {}, 400, Color::Hex(0xFFF0A0));
-  Glow(light, {}, 260);
+  Rays(light, {}, 520, Color::Hex(0xFFF0A0));
+  Glow(light, {}, 440);
+  Object& openLid = rig.AddPart(art + "-lid-open", chest).SetOpacity(0);
   Object& treasure = rig.AddPart("ui/chest/treasure", chest).SetOpacity(0);
   Object& lid = rig.AddPart(art + "-lid", chest);
   rig.AddPart(art + "-box", chest);
