@@ -65,7 +65,15 @@ Picture WindowRenderer::ReadBack() {
   return picture;
 }
 
-void WindowRenderer::Present() { SDL_RenderPresent(renderer_.get()); }
+void WindowRenderer::Present() {
+  // Off screen, presenting waits for nothing, and frames would pile up undrawn. Reading a pixel has this one drawn.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Color32 pixel;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  }
+  SDL_RenderPresent(renderer_.get());
+}
 
 glm::ivec2 WindowRenderer::OutputSize() const {
   glm::ivec2 size{};

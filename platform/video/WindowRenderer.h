@@ -20,6 +20,7 @@ class WindowRenderer {
   void Draw(const DrawList& frame);
   // The whole window as last drawn. Only before Present().
   Picture ReadBack();
+  // Shows the frame. Off screen it returns once the frame has really been drawn.
   void Present();
 
  private:
