@@ -6,6 +6,9 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libdbus\n";
 }
 
+// Graphics drivers stay loaded: what their globals hold would look lost once they were gone.
+extern "C" int dlclose(void*) { return 0; }
+
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }

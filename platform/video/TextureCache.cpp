@@ -2,35 +2,49 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <span>
 
 #include "engine/draw/DrawList.h"
+#include "platform/video/QoiReader.h"
 
 namespace {
 
 // A texture made in memory is quick to upload again, and its owner may be gone.
 constexpr std::int64_t kIdleFramesOfPicture = 120;
 
-void Premultiply(std::span<std::uint8_t> rgba) {
-  constexpr int kOpaque = 255;
-  for (std::size_t at = 0; at < rgba.size(); at += kBytesPerPixel) {
-    const int alpha = rgba[at + 3];
-    if (alpha == kOpaque) continue;
-    for (std::uint8_t& channel : rgba.subspan(at, 3)) channel = (channel * alpha + kOpaque / 2) / kOpaque;
+constexpr int kStripRows = 32;
+
+void Premultiply(std::span<Color32> pixels) {
+  constexpr unsigned kOpaque = 255;
+  for (Color32& pixel : pixels) {
+    if (pixel.a == kOpaque) continue;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+      *channel = (*channel * pixel.a + kOpaque / 2) / kOpaque;
+  }
+}
+
+// Uploads a strip at a time, so that no second copy of a page is ever held. `readRow(y, pixels)` is asked for each row
+// of the area in turn.
+template <typename ReadRow>
+void Upload(SDL_Texture* target, const Texture::Area& area, ReadRow readRow) {
+  const auto width = static_cast<std::size_t>(area.width);
+  std::vector<Color32> strip;
+  for (int top = area.y; top < area.y + area.height; top += kStripRows) {
+    const SDL_Rect rect{area.x, top, area.width, std::min(kStripRows, area.y + area.height - top)};
+    strip.resize(width * rect.h);
+    for (int row = 0; row < rect.h; ++row) readRow(top + row, std::span(strip).subspan(row * width, width));
+    Premultiply(strip);
+    SDL_UpdateTexture(target, &rect, strip.data(), area.width * kBytesPerPixel);
   }
 }
 
 void UploadArea(SDL_Texture* target, const Picture& picture, const Texture::Area& area) {
-  const int pitch = area.width * kBytesPerPixel;
-  std::vector<std::uint8_t> pixels;
-  pixels.reserve(static_cast<std::size_t>(pitch) * area.height);
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    const auto row = picture.rgba.begin() + (y * picture.width + area.x) * kBytesPerPixel;
-    pixels.insert(pixels.end(), row, row + pitch);
-  }
-  Premultiply(pixels);
-  const SDL_Rect rect{area.x, area.y, area.width, area.height};
-  SDL_UpdateTexture(target, &rect, pixels.data(), pitch);
+  Upload(target, area, [&](int y, std::span<Color32> row) {
+    std::ranges::copy(
+        std::as_bytes(std::span(picture.rgba)).subspan((y * picture.width + area.x) * kBytesPerPixel, row.size_bytes()),
+        std::as_writable_bytes(row).begin());
+  });
 }
 
 }  // namespace
@@ -77,13 +91,23 @@ void TextureCache::Create(Copy& copy, int width, int height) {
 
 void TextureCache::UploadFile(Copy& copy, const Texture& texture) {
   const std::filesystem::path file = resourceFolder_ / texture.file;
-  const Surface surface = AsRgba(Surface(IMG_Load(file.c_str())));
-  if (!surface) ThrowSdlError("cannot read " + file.string());
-  if (!texture.opaque) {
-    Premultiply({static_cast<std::uint8_t*>(surface->pixels), static_cast<std::size_t>(surface->pitch) * surface->h});
+  if (file.extension() == ".qoi") {
+    QoiReader page(file);
+    Create(copy, page.Width(), page.Height());
+    Upload(copy.pixels.get(), {0, 0, page.Width(), page.Height()},
+           [&](int, std::span<Color32> row) { page.Read(row); });
+    return;
   }
+  const Surface surface(IMG_Load(file.c_str()));
+  if (!surface) ThrowSdlError("cannot read " + file.string());
   Create(copy, surface->w, surface->h);
-  SDL_UpdateTexture(copy.pixels.get(), nullptr, surface->pixels, surface->pitch);
+  Upload(copy.pixels.get(), {0, 0, surface->w, surface->h}, [&](int y, std::span<Color32> row) {
+    const char* source = static_cast<const char*>(surface->pixels) + y * surface->pitch;
+    if (SDL_ConvertPixels(surface->w, 1, surface->format->format, source, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                          row.data(), surface->w * kBytesPerPixel) != 0) {
+      ThrowSdlError("cannot read " + file.string());
+    }
+  });
 }
 
 void TextureCache::UploadPicture(Copy& copy, const Texture& texture) {

@@ -1,9 +1,13 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <cstring>
 
 #include "engine/draw/DrawList.h"
 #include "platform/files/FileAccess.h"
 #include "platform/files/PictureCodec.h"
 #include "platform/headless/RecordingSystem.h"
+#include "platform/video/QoiReader.h"
 #include "platform/video/Window.h"
 #include "platform/video/WindowEvents.h"
 #include "platform/video/WindowRenderer.h"
@@ -100,6 +104,24 @@ TEST_F(VideoTest, KeepsAnUnusedPageUntilTheSceneChanges) {
   Show();
   Cover(page);
   EXPECT_THAT([&] { Show(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("page.png")));
+}
+
+TEST(QoiReader, AgreesWithTheLibraryOnARealPageAndRefusesACutOne) {
+  const std::filesystem::path file = BuildFolder() / "resources/art/1.5x/home/0.qoi";
+  const Surface whole = AsRgba(Surface(IMG_Load(file.c_str())));
+  ASSERT_TRUE(whole);
+  QoiReader reader(file);
+  ASSERT_EQ(glm::ivec2(reader.Width(), reader.Height()), glm::ivec2(whole->w, whole->h));
+  std::vector<Color32> row(whole->w);
+  for (int y = 0; y < whole->h; ++y) {
+    reader.Read(row);
+    ASSERT_EQ(std::memcmp(row.data(), static_cast<char*>(whole->pixels) + y * whole->pitch, whole->pitch), 0) << y;
+  }
+
+  const TemporaryFolder folder;
+  ReplaceFile(folder.Path() / "cut.qoi", TryReadFile(file)->substr(0, 1000));
+  row.resize(row.size() * whole->h);
+  EXPECT_THROW(QoiReader(folder.Path() / "cut.qoi").Read(row), std::runtime_error);
 }
 
 TEST_F(VideoTest, EventsArriveAsScreenPointsAndKeys) {
