@@ -25,6 +25,7 @@ class ControlOfPl final : public MonoSingleton<ControlOfPl> {
   static constexpr int Score_OneBall = 50;
   static constexpr int Score_MoreThree = 60;
   static constexpr int Score_Bonuse = 30;
+  static constexpr int kChestScore = 500;
   static constexpr float backUpBallScale = 0.3f;
 
   enum class EndOfPath {
