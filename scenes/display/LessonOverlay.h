@@ -1,0 +1,5 @@
+#pragma once
+
+class Object;
+
+void BuildLessonOverlay(Object& root);

@@ -1,0 +1,28 @@
+#include "scenes/panels/PanelTemplates.h"
+
+#include "engine/core/Templates.h"
+#include "scenes/panels/LevelPanelTemplates.h"
+#include "scenes/panels/TipPanel.h"
+#include "ui/manager/UIPanelType.h"
+
+namespace {
+
+struct PanelTemplate {
+  UIPanelType type;
+  Object& (*build)(Object& parent);
+};
+
+constexpr PanelTemplate kPanelTemplates[] = {
+    {UIPanelType::UITips, BuildTipPanel},
+    {UIPanelType::UIAddMovesAndBoosters, BuildContinuePanel},
+    {UIPanelType::UIWinMovesWheel, BuildWheelPanel},
+    {UIPanelType::UIComplete, BuildCompletePanel},
+    {UIPanelType::UIFailed, BuildFailedPanel},
+    {UIPanelType::UIPaused, BuildPausePanel},
+};
+
+}  // namespace
+
+void RegisterPanelTemplates() {
+  for (const auto& [type, build] : kPanelTemplates) RegisterTemplate(std::string(PanelName(type)), build);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+class Object;
+
+Object& BuildTipPanel(Object& parent);
