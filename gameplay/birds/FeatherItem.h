@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoSingleton.h"
+#include "engine/math/Vec.h"
 
 class Text;
 

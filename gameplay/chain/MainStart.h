@@ -91,8 +91,14 @@ class MainStart final : public Component {
   int throwBallCollitionIndex = -1;  // the ball in front of a shot that is sliding in
 
  private:
+  // Two balls whose centres are nearer than this many diameters touch.
+  static constexpr float kJoined = 1.05f;
+  // In points. A smaller speed or push moves nothing.
+  static constexpr float kSlowestMove = 0.01f;
+
   void Start() override;
   void Update() override;
+  void ShiftGaps(int changedIndex, int change);
 
   // Generation (MainStartGeneration.cpp)
   Sequence DoStartPrepares();

@@ -129,7 +129,6 @@ class ControlOfPl final : public MonoSingleton<ControlOfPl> {
   void GetLeftColors();
   void LoadMouth(BallType ballType);
   void LoadBackUp(BallType ballType);
-  void SlideIntoMouth(BallControl& ball);
   Sequence AnimationOfSprite();
   void LoadSpecialBall(BallType ballType);
   void LoadDestroyers();
