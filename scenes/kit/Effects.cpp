@@ -17,12 +17,6 @@ Object& Emitter(Object& parent, Vec2 at, ParticleStyle style) {
   return parent.AddChild("Particles", at).Add<Particles>(std::move(style)).GetObject();
 }
 
-Animator& Loop(Object& object, Clip clip) {
-  auto& animator = object.Add<Animator>();
-  animator.Add(std::move(clip)).Initial().Looping();
-  return animator;
-}
-
 }  // namespace
 
 Object& Rays(Object& parent, Vec2 at, float diameter, Color color) {
@@ -84,6 +78,12 @@ Object& Confetti(Object& parent) {
                   .rotation = {0, 360},
                   .spin = {-320, 320},
                   .alphaOverLife = {{0.85f, 1}, {1, 0}}});
+}
+
+Animator& Loop(Object& object, Clip clip) {
+  auto& animator = object.Add<Animator>();
+  animator.Add(std::move(clip)).Initial().Looping();
+  return animator;
 }
 
 Animator& Pulse(Object& object) {

@@ -16,6 +16,7 @@ Object& StarBurst(Object& parent, Vec2 at, float radius);
 Object& Confetti(Object& parent);
 
 // Motions that an object makes whenever it is shown. They overrule a tween of the same property.
+Animator& Loop(Object& object, Clip clip);
 Animator& Pulse(Object& object);
 Animator& Bob(Object& object, float height = 6);
 Animator& PopIn(Object& object, float delay = 0);
