@@ -1,0 +1,204 @@
+#include <chrono>
+
+#include "engine/core/Scene.h"
+#include "engine/services/Prefs.h"
+#include "foundation/level/LevelDataManager.h"
+#include "foundation/player/DataManager.h"
+#include "foundation/player/LivesModel.h"
+#include "foundation/player/PiggyBankModel.h"
+#include "foundation/time/DateTime.h"
+#include "gameplay/controller/ControlOfPl.h"
+#include "tests/ui/ScreenTest.h"
+#include "ui/level/UIAddMovesAndBoosters.h"
+#include "ui/manager/UIManager.h"
+
+namespace {
+
+class LevelEndTest : public ScreenTest {
+ protected:
+  // By never shooting.
+  void Lose() { ASSERT_TRUE(AwaitPanel("UIAddMovesAndBoosters", 600)); }
+  void WinAtOnce() {
+    game->PressKey(Key::P);
+    game->RunFor(kSettle);
+  }
+  void Quit() {
+    TapNamed("Pause");
+    game->RunFor(kSettle);
+    Tap(TextId::Menu);
+    game->RunFor(kSettle);
+  }
+  void Host(std::string method, std::string argument = {}) {
+    game->SendHostMessage(std::move(method), std::move(argument));
+    game->Step();
+  }
+  static int Gems() { return DataManager::Instance().GetGemsCount(); }
+  static int Lives() { return LivesModel::Instance().CurrentLives(); }
+  static LevelDataManager& Levels() { return LevelDataManager::Instance(); }
+};
+
+TEST_F(LevelEndTest, ContinuesCostMoreEachTimeAndTheLeastAgainInTheNextAttempt) {
+  StartLevel(AtLevel(5));
+  DataManager::Instance().ChangeGemsCount(1360 - Gems());
+  for (const int price : {100, 160, 320, 390, 390}) {
+    Lose();
+    const int before = Gems();
+    EXPECT_TRUE(Shows(std::to_string(price)));
+    Tap(TextId::PlayOn);
+    EXPECT_EQ(Gems(), before - price);
+    EXPECT_EQ(Top(), "");
+    EXPECT_FALSE(AwaitPanel("UIAddMovesAndBoosters", 3));
+  }
+  EXPECT_EQ(Lives(), 5);
+
+  Quit();
+  Tap(TextId::Retry);
+  Lose();
+  Tap(TextId::PlayOn);
+  EXPECT_EQ(Top(), "UIStore");
+  UIManager::Instance().ClosePanel();
+  EXPECT_TRUE(Shows("100"));
+}
+
+TEST_F(LevelEndTest, AVideoContinuesOnceALevel) {
+  StartLevel(AtLevel(5));
+  Host("NotifyVideoReady", "1");
+  Lose();
+  Tap(TextId::WatchAd);
+  EXPECT_EQ(game->host.Called("saveParam 8"), 1);
+  EXPECT_EQ(Top(), "UIAddMovesAndBoosters");
+  Host("NotifyVideoWatched");
+  EXPECT_EQ(Top(), "");
+  EXPECT_TRUE(ControlOfPl::Instance()->IsInPlay());
+  Lose();
+  EXPECT_FALSE(Shows(TextId::WatchAd));
+}
+
+TEST_F(LevelEndTest, TheVideoIsOfferedOnlyWhenReadyAndFifteenTimesADay) {
+  StartLevel(AtLevel(5));
+  const auto isOffered = [this] {
+    UIManager::Instance().ClosePanel();
+    Open(UIPanelType::UIAddMovesAndBoosters);
+    return Shows(TextId::WatchAd);
+  };
+  EXPECT_FALSE(isOffered());
+
+  Host("NotifyVideoReady", "1");
+  const DateTime today = DateTime::Now();
+  Prefs::SetInt("add_by_video" + std::to_string(today.Year()) + std::to_string(today.DayOfYear()), 14);
+  ASSERT_TRUE(isOffered());
+  Tap(TextId::WatchAd);
+  Host("NotifyVideoWatched");
+  UIAddMovesAndBoosters::levelVideoAddCardsTimes = 0;
+  EXPECT_FALSE(isOffered());
+  game->clock.Advance(std::chrono::hours(24));
+  EXPECT_TRUE(isOffered());
+}
+
+TEST_F(LevelEndTest, GivingUpAsksTwiceTakesOneLifeAndLeadsToARetry) {
+  StartLevel(AtLevel(5, {{"gems_count", 500}}));
+  Host("NotifyVideoReady", "1");
+  Lose();
+  Tap(TextId::WatchAd);
+  Tap(TextId::GiveUp);
+  game->RunFor(1);
+  EXPECT_TRUE(Shows(TextId::QuitCostsALife));
+  EXPECT_EQ(Lives(), 5);
+
+  // Whatever comes while it closes is too late.
+  const int gems = Gems();
+  Tap(TextId::GiveUp);
+  Tap(TextId::GiveUp);
+  Tap(TextId::PlayOn);
+  Host("NotifyVideoWatched");
+  game->RunFor(0.5);
+  TapNamed("Pause");
+  ASSERT_TRUE(AwaitPanel("UIFailed", 60));
+  EXPECT_EQ(Lives(), 4);
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_EQ(game->host.Called("saveParam 40005"), 1);
+
+  Levels().SetCurrentScore(70);
+  Tap(TextId::Retry);
+  AwaitRollIn();
+  EXPECT_EQ(Levels().GetLevelPlayTimes(5), 2);
+  EXPECT_EQ(Levels().CurrentScore(), 0);
+  EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(LevelEndTest, APauseHoldsTheLevelAndAClosingPanelTakesNoTaps) {
+  StartLevel(AtLevel(5));
+  TapNamed("Pause");
+  game->RunFor(600);
+  Tap(TextId::Resume);
+  Tap(TextId::Menu);
+  game->RunFor(3);
+  EXPECT_EQ(Top(), "");
+  EXPECT_EQ(Lives(), 5);
+  EXPECT_EQ(Levels().CurrentScore(), 0);
+  Lose();
+}
+
+TEST_F(LevelEndTest, QuittingTakesALifeUnreportedAndARetryNeedsAnother) {
+  StartLevel(AtLevel(5));
+  while (Lives() > 1) LivesModel::Instance().SubtracALife();
+  Levels().SetCurrentScore(150);
+  Quit();
+  EXPECT_EQ(Top(), "UIFailed");
+  EXPECT_TRUE(Shows("150"));
+  EXPECT_EQ(Lives(), 0);
+  EXPECT_FALSE(ControlOfPl::Instance()->IsInPlay());
+  EXPECT_EQ(game->host.Called("saveParam 40005"), 0);
+  EXPECT_EQ(Played("lose"), 1);
+
+  Tap(TextId::Retry);
+  EXPECT_EQ(Top(), "UILives");
+  UIManager::Instance().ClosePanel();
+  TapNamed("Close");
+  game->RunFor(2);
+  EXPECT_EQ(Scene::Name(), "Menu");
+}
+
+TEST_F(LevelEndTest, AWinShowsItsStarsAndKeepsABetterScoreThenGoesStraightOn) {
+  StartLevel(AtLevel(2, {{"level_best_score2", 31000}, {"level_play_times2", 3}}));
+  WinAtOnce();
+  EXPECT_TRUE(Shows("Level 2") && Shows("20000") && Shows("31000"));
+  EXPECT_EQ(game->host.Called("saveParam 3"), 1);
+  game->RunFor(0.8);
+  EXPECT_EQ(Played("pass_star2"), 1);
+  EXPECT_EQ(Played("pass_star3"), 0);
+  game->RunFor(2);
+  EXPECT_THROW(TapNamed("Close"), std::runtime_error);  // the first levels lead only onward
+
+  Tap(TextId::Continue);
+  EXPECT_EQ(Scene::Name(), "Menu");
+  AwaitRollIn();
+  EXPECT_TRUE(Shows("Level 3"));
+}
+
+TEST_F(LevelEndTest, ARatingTakesThePlaceOfTheAdvertAndTheCrossLeadsHome) {
+  StartLevel(AtLevel(7));
+  WinAtOnce();
+  ASSERT_TRUE(AwaitPanel("UIRateUs", 1));
+  EXPECT_EQ(game->host.Called("saveParam 3"), 0);
+  EXPECT_EQ(Levels().GetLevelBestScores(7), 20000);
+
+  UIManager::Instance().ClosePanel();
+  game->RunFor(1);
+  TapNamed("Close");
+  game->RunFor(4);
+  EXPECT_EQ(Scene::Name(), "Menu");
+}
+
+TEST_F(LevelEndTest, EveryStarsCoinReachesThePiggyOnceHoweverSoonThePanelIsLeft) {
+  for (const double seconds : {0.0, 0.9, 3.0}) {
+    StartLevel(AtLevel(11));
+    WinAtOnce();
+    game->RunFor(seconds);
+    Tap(TextId::Continue);
+    game->RunFor(3);
+    EXPECT_EQ(PiggyBankModel::Instance().CurrentGems(), 70) << seconds;
+  }
+}
+
+}  // namespace
