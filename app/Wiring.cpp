@@ -1,20 +1,20 @@
 #include "app/Wiring.h"
 
+#include "crosspromo/GameFrontend.h"
+#include "crosspromo/PanelAdverts.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-
-namespace {
-
-void BuildTitleScene(Object& root) {
-  Object& canvas = Canvas::Make(root, "Canvas", {});
-  canvas.AddChild("Backdrop").Add<Image>("home/backdrop");
-  canvas.AddChild("Logo", {0, 150}).Add<Image>("home/logo");
-}
-
-}  // namespace
+#include "scenes/home/HomeScene.h"
+#include "scenes/level/LevelScene.h"
+#include "scenes/panels/PanelTemplates.h"
+#include "ui/level/LevelPanels.h"
 
 void WireGame(Runtime&) {
-  Scene::Register("Menu", BuildTitleScene);
+  Frontend::Connect(std::make_unique<GameFrontend>());
+  LevelScreens::Connect(std::make_unique<LevelPanels>());
+  Adverts::Connect(std::make_unique<PanelAdverts>());
+
+  RegisterPanelTemplates();
+  RegisterHomeScene();
+  RegisterLevelScene();
   Scene::Load("Menu");
 }
