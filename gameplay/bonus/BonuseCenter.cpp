@@ -59,7 +59,7 @@ void BonuseCenter::UpdateIcon() {
   SpriteRenderer& icon = *ObjectBonuse;
   if (ActiveBonuse) {
     icon.color.a = Clamp01(icon.color.a + kIconFadeAFrame);
-    icon.sorting.order = CurrentBall->SortingOrder() + 1;
+    icon.sorting.order = CurrentBall->SortingOrder() + 3;  // over its overlays too
     const Object& ball = CurrentBall->GetObject();
     icon.GetObject().SetPosition(ball.DrawnToWorld().origin).SetOpacity(ball.IsActive() ? 1 : 0);
   } else if (icon.color.a > 0) {

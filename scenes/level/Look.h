@@ -49,7 +49,7 @@ Object& AddPicture(Object& parent, const Sprite& sprite, Color color = kWhite);
 Object& AddLight(Object& parent, const Sprite& sprite, Color color);
 Object& AddParticles(Object& parent, ParticleStyle style, Vec2 at = {});
 
-// Each plays from its start whenever the object is shown.
+// For use inside a template: each plays from its start whenever the object is shown.
 void PlayOnce(Object& object, Clip clip);
 void PlayLooping(Object& object, Clip clip);
 

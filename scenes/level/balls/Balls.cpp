@@ -131,11 +131,11 @@ void AddSphere(BallControl& ball) {
 
 ParticleStyle FireTrail() {
   return {.sprites = {"play/fx-blaze"},
-          .rate = 70,
-          .radius = {0, 14},
+          .rate = 110,
+          .radius = {4, 16},
           .life = {0.2f, 0.35f},
           .speed = {30, 70},
-          .scale = {0.55f, 0.85f},
+          .scale = {0.6f, 1},
           .rotation = {0, 360},
           .scaleOverLife = {{0, 1}, {1, 0.2f, Ease::InQuad}},
           .trails = true};

@@ -1,5 +1,6 @@
 #include "scenes/level/effects/BallEffects.h"
 
+#include "engine/core/Templates.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "gameplay/ball/BallControl.h"
 #include "gameplay/ball/BallSprites.h"
@@ -25,19 +26,34 @@ std::vector<Sprite> ShardsOf(const BallControl& ball) {
   return shards;
 }
 
+// The rules tint the flash with the ball's colour, which makes a good fringe but no light.
+void AddWhiteHeart(Object& stage) {
+  constexpr float kSeconds = 0.3f;
+  std::vector<Sprite> frames = Sprite::Frames("play/pop");
+  frames.emplace_back();
+  Object& heart = AddPicture(stage, {}).SetLocalRotation(15).SetLocalScale(0.95f);
+  PlayOnce(heart, Clip("flash", kSeconds).Frames(heart.Get<Image>(), std::move(frames)));
+}
+
+Object& BuildShattering(Object& parent, const BallControl& ball) {
+  Object& stage = AddStage(parent, kFlying);
+  AddWhiteHeart(stage);
+  AddParticles(stage, sparks::Debris(ShardsOf(ball), 9, 80));
+  AddParticles(stage, sparks::Twinkles(4, 70));
+  return stage;
+}
+
 }  // namespace
 
 Object& BuildRemoval(Object& parent) {
   Object& removal = parent.AddChild("Removal");
   auto& effect = removal.Add<ForDestroyBall>();
   effect.sprite = removal.Add<SpriteRenderer>(Sprite(), kBursts);
+  effect.sprite->zoom = 1.1f;
   effect.ListOfDestroyMB = Sprite::Frames("play/pop");
-  effect.ListOfDestroyMB.emplace_back();
   effect.ListOfDestroy = effect.ListOfDestroyMB;
   effect.onPlay = [&removal](const BallControl& ball) {
-    Object& stage = AddStage(removal, kFlying);
-    AddParticles(stage, sparks::Debris(ShardsOf(ball), 9, 80));
-    AddParticles(stage, sparks::Twinkles(4, 70));
+    Instantiate([&ball](Object& under) -> Object& { return BuildShattering(under, ball); }, removal);
   };
   return removal;
 }
@@ -94,15 +110,12 @@ Object& BuildExplosion(Object& parent) {
 }
 
 Object& BuildFlyingKey(Object& parent) {
-  Object& key = parent.AddChild("Key").SetUpright();
+  Object& key = parent.AddChild("Key");
   Object& stage = AddStage(key, kFlying, kKeyScale);
   AddLight(stage, "play/fx-glow", kSunlight);
   AddParticles(stage, sparks::Glitter(40, {24, 24}));
   Object& picture = AddPicture(stage, "play/key");
-  PlayOnce(picture, Clip("fly", 0.5f)
-                        .Scale(picture, {{0, 1}, {0.2f, 1.5f}, {0.5f, 0.9f}})
-                        .Y(picture, {{0, 0}, {0.22f, 30, Ease::OutQuad}, {0.5f, 0, Ease::InQuad}})
-                        .Rotation(picture, {{0, 0}, {0.5f, 400}}));
+  PlayOnce(picture, Clip("fly", 0.5f).Scale(picture, {{0, 1}, {0.2f, 1.5f}, {0.5f, 0.9f}}));
   return key;
 }
 

@@ -13,15 +13,15 @@
 namespace look {
 namespace {
 
-constexpr float kScoreSeconds = 0.95f;
+constexpr float kScoreSeconds = 1.05f;
 constexpr float kLabelSeconds = 1.7f;
 // Keeps a risen label clear of the bar.
 constexpr float kLabelHeadroom = 130;
 
-// Springs up, floats upward and fades.
+// Lets the burst beneath it be seen first; then springs up, floats and fades.
 Clip Float(Object& body, float seconds, float height) {
   return Clip("float", seconds)
-      .Scale(body, {{0, 0.2f}, {0.22f, 1, Ease::OutBack}})
+      .Scale(body, {{0.12f, 0}, {0.34f, 1, Ease::OutBack}})
       .Y(body, {{0, 0}, {seconds, height, Ease::OutQuad}})
       .Opacity(body, {{seconds - 0.25f, 1}, {seconds, 0}});
 }
@@ -46,22 +46,22 @@ Object& BuildScorePopUp(Object& parent) {
 
 Object& BuildComboPopUp(Object& parent) {
   Object& popUp = parent.AddChild("Combo");
-  AddParticles(popUp, sparks::Flash(kSunlight, 150, 0.5f));
+  AddParticles(popUp, sparks::Flash(kSunlight.WithAlpha(0.6f), 150, 0.5f));
   AddParticles(popUp, sparks::Debris({"play/fx-star"}, 14, 190));
   Object& body = popUp.AddChild("Body").SetLocalRotation(5);
   auto& combo = popUp.Add<Combo>();
   combo.textCombo = kit::GoldLabel(body, {}, 58, {0, 16}, {380, 90});
   combo.textScore = kit::Label(body, {}, HeavilyOutlined(38, kit::kRibbonInk), {0, -34}, {200, 60});
   AddParticles(popUp, sparks::Twinkles(10, 170));
-  PlayOnce(popUp, Float(body, kLabelSeconds, 26).Rotation(body, {{0, -22}, {0.35f, 0, Ease::OutBack}}));
+  PlayOnce(popUp, Float(body, kLabelSeconds, 26).Rotation(body, {{0.12f, -22}, {0.47f, 0, Ease::OutBack}}));
   return popUp;
 }
 
 Object& BuildChestPopUp(Object& parent) {
   Object& popUp = parent.AddChild("BonusScore");
-  Object& body = popUp.AddChild("Body", {0, 30}).SetLocalRotation(6);
+  Object& body = popUp.AddChild("Body", {0, 56}).SetLocalRotation(6);
   kit::GoldLabel(body, "+" + std::to_string(ControlOfPl::kChestScore), 54, {}, {200, 84});
-  popUp.Add<KeptInView>(Vec2(80, kLabelHeadroom + 30));
+  popUp.Add<KeptInView>(Vec2(80, kLabelHeadroom + 56));
   popUp.Add<AutoDestroy>(kLabelSeconds);
   PlayOnce(popUp, Float(body, kLabelSeconds, 50));
   return popUp;

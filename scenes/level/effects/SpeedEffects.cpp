@@ -14,7 +14,7 @@ void AddEdgeLight(Object& stage, Color color) {
   for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
     const Vec2 outward = DirectionOf(degrees + 90);
     const float length = glm::length(DirectionOf(degrees) * kScreenSize);
-    Object& edge = AddPicture(stage, "play/fx-edge", color.WithAlpha(0.7f));
+    Object& edge = AddPicture(stage, "play/fx-edge", color.WithAlpha(0.6f));
     edge.SetLocalPosition(outward * (kScreenSize - kEdgeDepth) / 2.0f).SetLocalRotation(degrees);
     edge.Get<Image>().size = {length, kEdgeDepth};
   }
@@ -24,7 +24,8 @@ void AddEdgeLight(Object& stage, Color color) {
 void AddSign(Object& stage, const Sprite& sprite, Color color) {
   AddParticles(stage, sparks::Wave(color, 420, 0.6f));
   Object& sign = stage.AddChild("Sign");
-  Object& rays = AddLight(sign, "play/fx-rays", color).SetLocalScale(1.6f);
+  AddPicture(sign, "play/fx-glow", color).SetLocalScale(3.4f);
+  Object& rays = AddPicture(sign, "play/fx-rays", kWhite.WithAlpha(0.8f)).SetLocalScale(1.6f);
   AddPicture(sign, sprite);
   PlayOnce(sign, Clip("show", 0.95f)
                      .Scale(sign, {{0, 0}, {0.25f, 1, Ease::OutBack}, {0.7f, 1}, {0.95f, 1.35f}})
