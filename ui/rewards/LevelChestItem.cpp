@@ -1,0 +1,35 @@
+#include "ui/rewards/LevelChestItem.h"
+
+#include "foundation/AudioManager.h"
+#include "foundation/level/LevelDataManager.h"
+#include "foundation/player/LevelChestModel.h"
+#include "ui/home/Navigation.h"
+#include "ui/manager/UIManager.h"
+#include "ui/rewards/UIChestOpen.h"
+
+void LevelChestItem::Start() {
+  RefreshContent();
+  Listen(LevelChestModel::Instance().actionChestOpened, [this] { RefreshContent(); });
+}
+
+void LevelChestItem::RefreshContent() {
+  const int level = LevelDataManager::Instance().CurrentLevel();
+  const int chest = level / LevelChestModel::kLevelsPerChest;
+  textTargetLevel->SetText(LevelCaption((chest + 1) * LevelChestModel::kLevelsPerChest));
+
+  const bool due = level % LevelChestModel::kLevelsPerChest == 0 && !LevelChestModel::Instance().IsOpened(chest);
+  objOpen->SetActive(due);
+  saChest->timeScale = due ? 1 : 0;
+  saChest->SetAnimation(0, "standby", true);
+}
+
+void LevelChestItem::OnButtonChestInfoTaped() {
+  AudioManager::Instance()->PlayEffect("button_taped");
+  UIManager::Instance().OpenPanel(UIPanelType::UILevelChestInfo);
+}
+
+void LevelChestItem::OnButtonChestOpenTaped() {
+  AudioManager::Instance()->PlayEffect("button_taped");
+  UIChestOpen::chestType = UIChestOpen::kLevelChest;
+  UIManager::Instance().OpenPanel(UIPanelType::UIChestOpen);
+}

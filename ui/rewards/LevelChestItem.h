@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/animation/Rig.h"
+#include "engine/ui/Text.h"
+
+// The home screen's level chest: names the level of the next chest, and offers the one that is due.
+class LevelChestItem final : public Component {
+ public:
+  void RefreshContent();
+  void OnButtonChestInfoTaped();
+  void OnButtonChestOpenTaped();
+
+  Ref<Text> textTargetLevel;
+  Ref<Object> objOpen;
+  Ref<Rig> saChest;
+
+ private:
+  void OnEnable() override { RefreshContent(); }
+  void Start() override;
+};
