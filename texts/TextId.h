@@ -98,6 +98,7 @@ enum class TextId : int {
   QuitCostsALife = 289,
   NextFree = 296,
   GiveUp = 297,
+  GivingUpCostsALife = 298,
   Skip = 299,
   WatchAdToPlayOn = 300,
   ActiveBoosters = 316,

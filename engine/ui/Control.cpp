@@ -8,7 +8,9 @@ void Control::Awake() { Controls::Instance().Add(*this); }
 
 bool Control::Contains(Vec2 worldPoint) const {
   const Affine world = GetObject().ToWorld();
-  return world.Determinant() != 0 && Rect::Around({}, size).Contains(world.InversePoint(worldPoint));
+  if (world.Determinant() == 0) return false;
+  const Vec2 point = world.InversePoint(worldPoint);
+  return round ? glm::length(point / size) <= 0.5f : Rect::Around({}, size).Contains(point);
 }
 
 bool Control::TakesTaps() const {

@@ -14,6 +14,8 @@ class Control : public Visual {
 
   Vec2 size;
   bool interactable = true;
+  // Only the oval within the box counts.
+  bool round = false;
 
  protected:
   friend class Controls;

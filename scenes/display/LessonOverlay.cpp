@@ -11,8 +11,19 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr Color kShade = kBlack.WithAlpha(0.6f);
 // Over the balls and the shooter that a lesson lifts above the shade.
 constexpr Sorting kOverLiftedThings{SortingLayer::Top, 1000};
-// From a lesson's place for the bubble toward the character, so that the words leave the target free.
-constexpr Vec2 kBubbleShift{-340, -60};
+// The size of the shooter's collider: whichever tap ends the lesson on swapping also swaps.
+constexpr Vec2 kTargetSize{100, 100};
+constexpr float kBubbleLeftOfItsPlace = 340;
+constexpr float kBubbleAboveCharacter = 240;
+
+// Draws the bubble from its lesson's place toward the character, so that the words leave the target free.
+class BubbleNearCharacter final : public Component {
+  void OnEnable() override {
+    const Guide& guide = *Guide::Instance();
+    const float rise = guide.transformCharacter->LocalPosition().y - guide.transformBubble->LocalPosition().y;
+    GetObject().SetLocalPosition({-kBubbleLeftOfItsPlace, rise + kBubbleAboveCharacter});
+  }
+};
 
 Object& AddArrow(Object& overlay) {
   Object& place = overlay.AddChild("Arrow");
@@ -22,7 +33,8 @@ Object& AddArrow(Object& overlay) {
 }
 
 Object& AddTarget(Object& overlay, Guide& guide) {
-  Button& button = kit::Hotspot(overlay, {}, {140, 140}).OnTap(guide, &Guide::Hide);
+  Button& button = kit::Hotspot(overlay, {}, kTargetSize).OnTap(guide, &Guide::Hide);
+  button.round = true;
   kit::Glow(button.GetObject(), {}, 220, kit::kGold.WithAlpha(0.7f));
   kit::Pulse(kit::Icon(button.GetObject(), "ui/booster-glow", {}, 104).GetObject());
   return button.GetObject();
@@ -40,7 +52,8 @@ void BuildLessonOverlay(Object& root) {
   guide.transformCharacter = overlay.AddChild("Character");
   kit::Mascot(*guide.transformCharacter, kit::Mood::Talking, {}, 0.9f);
   guide.transformBubble = overlay.AddChild("Bubble");
-  guide.textContent = kit::Bubble(*guide.transformBubble, {}, kBubbleShift, {420, 150});
+  guide.textContent = kit::Bubble(*guide.transformBubble, {}, {}, {420, 150});
+  kit::Holder(*guide.textContent).Add<BubbleNearCharacter>();
   kit::PopIn(kit::Holder(*guide.textContent), kFadeSeconds / 2);
   guide.transformArrow = AddArrow(overlay);
 

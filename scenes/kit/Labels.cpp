@@ -17,6 +17,8 @@ void AddTail(Object& bubble, Vec2 size, Tail tail) {
   Object& tip = Icon(bubble, "ui/bubble-tail", {}).GetObject();
   if (tail == Tail::Left || tail == Tail::Right) {
     tip.SetLocalPosition({side * outline.x, 0}).SetLocalRotation(side * 90).SetLocalScale({side, 1});
+  } else if (tail == Tail::Down) {
+    tip.SetLocalPosition({outline.x / 4, -outline.y});
   } else {
     tip.SetLocalPosition({side * (outline.x - 64), -outline.y}).SetLocalScale({-side, 1});
   }

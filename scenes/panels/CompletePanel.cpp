@@ -59,7 +59,7 @@ Object& BuildCompletePanel(Object& parent) {
   const Frame frame(parent, {}, {552, 530});
   frame->textLevel = frame.Title();
   Object& backdrop = frame.Backdrop();
-  kit::Rays(backdrop, {0, 20}, 1000, kit::kGold.WithAlpha(0.3f));
+  kit::Rays(backdrop, {0, 20}, 1300, kit::kGold.WithAlpha(0.45f));
   kit::Confetti(backdrop);
   kit::Mascot(frame, kit::Mood::Cheering, {-446, -160}, 0.9f);
 

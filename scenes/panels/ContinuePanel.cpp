@@ -28,7 +28,7 @@ void AddVideoOffer(const Frame& frame) {
   kit::Icon(card, "ui/round-plum", {0, 78}, 110);
   kit::Icon(card, "ui/icon-video", {0, 78}, 68);
   kit::Label(card, TextId::WatchAdToPlayOn, kit::Paragraph(26), {0, -8}, {230, 80});
-  kit::PillButton(card, TextId::WatchAd, kit::Blue, {0, -92}, {220, 62})
+  kit::PillButton(card, TextId::Watch, kit::Blue, {0, -92}, {220, 62})
       .OnTap(*frame, &Behaviour::OnButtonVideoAddMovesTaped);
   frame->buttonVideoMoves = card;
 }
@@ -36,7 +36,7 @@ void AddVideoOffer(const Frame& frame) {
 void AddWarning(const Frame& frame) {
   Object& warning = frame.Body().AddChild("SecondExitTip", {-460, -135});
   frame->skeletonGraphicSecond = kit::Mascot(warning, kit::Mood::Sad, {}, 0.9f);
-  frame->secondExitText = kit::Bubble(warning, {}, {0, 232}, {330, 140}, kit::Tail::DownRight);
+  frame->secondExitText = kit::Bubble(warning, {}, {0, 232}, {330, 140}, kit::Tail::Down);
   kit::PopIn(warning);
   frame->SecondExitTip = warning;
 }

@@ -14,6 +14,6 @@ Object& BuildPausePanel(Object& parent) {
   // Leaving takes a life without asking again.
   Object& warning = kit::Well(frame, {0, -178}, {410, 60});
   kit::Icon(warning, "ui/heart-broken", {-168, 0}, 54);
-  kit::Label(warning, TextId::QuitCostsALife, kit::Paragraph(22), {28, 0}, {330, 54});
+  kit::Label(warning, TextId::GivingUpCostsALife, kit::Paragraph(22), {28, 0}, {330, 54});
   return frame.Root();
 }

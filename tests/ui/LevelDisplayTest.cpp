@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/draw/Camera.h"
 #include "foundation/level/LevelDataManager.h"
 #include "gameplay/ball/BallControl.h"
 #include "gameplay/controller/ControlOfPl.h"
@@ -62,6 +63,17 @@ TEST_F(LevelDisplayTest, ALessonBlocksAllButItsTargetAndIsDismissedOnce) {
     EXPECT_FALSE(Guide::Instance()->IsValid());
     EXPECT_EQ(dismissals, 1);
     EXPECT_NE(ControlOfPl::Instance()->MoveBall, loaded);  // fired, or swapped
+  }
+}
+
+TEST_F(LevelDisplayTest, ATapNearTheShooterEndsTheSwapLessonExactlyWhenItSwaps) {
+  for (const Vec2 offset : {Vec2(0, 47), Vec2(-33, 33), Vec2(42, 42), Vec2(56, 0)}) {
+    StartLevel(AtLevel(2));
+    const ControlOfPl& level = *ControlOfPl::Instance();
+    const Ref<BallControl> next = level.BackUpBall;
+    game->Tap(Camera::WorldToScreen(level.Player->Position()) + offset);
+    game->RunFor(1);
+    EXPECT_EQ(level.MoveBall == next, !Guide::Instance()->IsValid()) << offset.x;
   }
 }
 

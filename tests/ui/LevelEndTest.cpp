@@ -9,6 +9,10 @@
 #include "foundation/time/DateTime.h"
 #include "gameplay/controller/ControlOfPl.h"
 #include "tests/ui/ScreenTest.h"
+#include "foundation/player/StarChestModel.h"
+#include "gameplay/ball/BallControl.h"
+#include "gameplay/chain/MainStart.h"
+#include "ui/level/Guide.h"
 #include "ui/level/UIAddMovesAndBoosters.h"
 #include "ui/manager/UIManager.h"
 
@@ -21,6 +25,13 @@ class LevelEndTest : public ScreenTest {
   void WinAtOnce() {
     game->PressKey(Key::P);
     game->RunFor(kSettle);
+  }
+  void ShootAtAMatch() {
+    const ControlOfPl& level = *ControlOfPl::Instance();
+    if (!level.MoveBall) return;
+    for (const Ref<BallControl> ball : level.SetOfLines[0]->Balls()) {
+      if (ball && ball->Index() == level.MoveBall->Index()) return Tap(ball->GetObject());
+    }
   }
   void Quit() {
     TapNamed("Pause");
@@ -64,14 +75,14 @@ TEST_F(LevelEndTest, AVideoContinuesOnceALevel) {
   StartLevel(AtLevel(5));
   Host("NotifyVideoReady", "1");
   Lose();
-  Tap(TextId::WatchAd);
+  Tap(TextId::Watch);
   EXPECT_EQ(game->host.Called("saveParam 8"), 1);
   EXPECT_EQ(Top(), "UIAddMovesAndBoosters");
   Host("NotifyVideoWatched");
   EXPECT_EQ(Top(), "");
   EXPECT_TRUE(ControlOfPl::Instance()->IsInPlay());
   Lose();
-  EXPECT_FALSE(Shows(TextId::WatchAd));
+  EXPECT_FALSE(Shows(TextId::Watch));
 }
 
 TEST_F(LevelEndTest, TheVideoIsOfferedOnlyWhenReadyAndFifteenTimesADay) {
@@ -79,7 +90,7 @@ TEST_F(LevelEndTest, TheVideoIsOfferedOnlyWhenReadyAndFifteenTimesADay) {
   const auto isOffered = [this] {
     UIManager::Instance().ClosePanel();
     Open(UIPanelType::UIAddMovesAndBoosters);
-    return Shows(TextId::WatchAd);
+    return Shows(TextId::Watch);
   };
   EXPECT_FALSE(isOffered());
 
@@ -87,7 +98,7 @@ TEST_F(LevelEndTest, TheVideoIsOfferedOnlyWhenReadyAndFifteenTimesADay) {
   const DateTime today = DateTime::Now();
   Prefs::SetInt("add_by_video" + std::to_string(today.Year()) + std::to_string(today.DayOfYear()), 14);
   ASSERT_TRUE(isOffered());
-  Tap(TextId::WatchAd);
+  Tap(TextId::Watch);
   Host("NotifyVideoWatched");
   UIAddMovesAndBoosters::levelVideoAddCardsTimes = 0;
   EXPECT_FALSE(isOffered());
@@ -99,7 +110,7 @@ TEST_F(LevelEndTest, GivingUpAsksTwiceTakesOneLifeAndLeadsToARetry) {
   StartLevel(AtLevel(5, {{"gems_count", 500}}));
   Host("NotifyVideoReady", "1");
   Lose();
-  Tap(TextId::WatchAd);
+  Tap(TextId::Watch);
   Tap(TextId::GiveUp);
   game->RunFor(1);
   EXPECT_TRUE(Shows(TextId::QuitCostsALife));
@@ -157,6 +168,24 @@ TEST_F(LevelEndTest, QuittingTakesALifeUnreportedAndARetryNeedsAnother) {
   TapNamed("Close");
   game->RunFor(2);
   EXPECT_EQ(Scene::Name(), "Menu");
+}
+
+TEST_F(LevelEndTest, ANewPlayerWinsTheFirstLevelByTapsAndItsStarsReachTheChest) {
+  StartLevel({});
+  Tap(*Guide::Instance()->transformButtonHide);
+  for (int shot = 0; shot < 200 && Top().empty(); ++shot) {
+    game->RunFor(1);
+    if (ControlOfPl::Instance()->IsInPlay()) ShootAtAMatch();
+  }
+  ASSERT_TRUE(AwaitPanel("UIComplete"));
+  const int stars = Levels().GetLevelStarCount(1);
+  EXPECT_GT(stars, 0);
+  EXPECT_EQ(game->host.Called("saveParam 30001"), 1);
+
+  Tap(TextId::Continue);
+  AwaitRollIn();
+  EXPECT_TRUE(Shows("Level 2"));
+  EXPECT_EQ(StarChestModel::Instance().GetStarCount(), stars);
 }
 
 TEST_F(LevelEndTest, AWinShowsItsStarsAndKeepsABetterScoreThenGoesStraightOn) {
