@@ -20,6 +20,7 @@ inline constexpr Sorting kScreenEffects{SortingLayer::Effects, -1};
 inline constexpr Sorting kBursts{SortingLayer::Effects, 0};
 inline constexpr Sorting kFlying{SortingLayer::Effects, 1};
 inline constexpr Sorting kPopUps{SortingLayer::Effects, 2};
+inline constexpr Sorting kOverTheDisplay{SortingLayer::Top, 0};
 
 struct BallColor {
   std::string_view name;

@@ -40,7 +40,7 @@ Object& BuildNestingBird(Object& parent) {
 
 Object& BuildFreedBird(Object& parent) {
   Object& root = parent.AddChild("FreeBirdSkeleton");
-  Object& stage = AddStage(root, kFlying);
+  Object& stage = AddStage(root, kOverTheDisplay);
   ParticleStyle down = sparks::Debris({"play/feather"}, 6, 70);
   down.scale = {0.25f, 0.4f};
   AddParticles(stage, std::move(down));
@@ -72,7 +72,7 @@ Object& BuildFreedBird(Object& parent) {
 
 Object& BuildFeather(Object& parent) {
   Object& feather = parent.AddChild("Feather");
-  Object& stage = AddStage(feather, {SortingLayer::Top}, kFeatherScale);
+  Object& stage = AddStage(feather, kOverTheDisplay, kFeatherScale);
   AddLight(stage, "play/fx-glow", Color::Hex(0x9CF0FF, 0.8f));
   AddParticles(stage, sparks::Glitter(24, {30, 30}));
   Object& picture = AddPicture(stage, "play/feather");
