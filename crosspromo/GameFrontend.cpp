@@ -3,20 +3,23 @@
 #include "crosspromo/AdManager.h"
 #include "ui/level/UIAddMovesAndBoosters.h"
 #include "ui/manager/UIManager.h"
+#include "ui/piggy/UIPiggyBank.h"
+#include "ui/shop/UILives.h"
+#include "ui/shop/UIStore.h"
 
 void GameFrontend::OpenStore() { UIManager::Instance().OpenPanel(UIPanelType::UIStore); }
 
 void GameFrontend::CloseAllPanels() { UIManager::Instance().CleanUp(); }
 
-void GameFrontend::CreditStoreItem(InAppPurchaseItem) {}
+void GameFrontend::CreditStoreItem(InAppPurchaseItem item) { UIStore::NotifyUserHaveBought(item); }
 
-void GameFrontend::CreditPiggyBank() {}
+void GameFrontend::CreditPiggyBank() { UIPiggyBank::NotifyUserHaveBought(); }
 
 void GameFrontend::ClosePiggyBankIfOpen() {
   if (const auto panel = UIManager::Instance().GetPanel(UIPanelType::UIPiggyBank)) panel->OnCloseAnimationFinshied();
 }
 
-void GameFrontend::GrantOneLife() {}
+void GameFrontend::GrantOneLife() { UILives::VideoFinishedGetOneLife(); }
 
 bool GameFrontend::IsContinuePanelOpen() {
   const auto panel = UIAddMovesAndBoosters::Instance();

@@ -18,6 +18,9 @@ class LivesModel final : public BaseSingleton<LivesModel> {
   void SetCurrentLives(int lives);
   int MaxLives() const { return maxLives; }
   void SetMaxLives(int lives);
+  bool IsFull() const { return currentLives >= maxLives; }
+  // Only while the lives are not full.
+  int SecondsToNextLife() const { return kRefillSeconds - passedSeconds; }
 
   // Stops at the cap.
   void AddLives(int lives);

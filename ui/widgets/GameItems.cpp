@@ -1,11 +1,10 @@
 #include "ui/widgets/GameItems.h"
 
-#include <string>
-
 #include "foundation/host/SystemPorting.h"
 #include "foundation/player/BoosterModel.h"
 #include "foundation/player/DataManager.h"
 #include "foundation/player/LivesModel.h"
+#include "ui/boosters/BoosterNames.h"
 
 void GameItems::AddItem(GameItem item, int count) {
   if (item == GameItem::Gems) {
@@ -22,7 +21,7 @@ void GameItems::AddItem(GameItem item, int count) {
   } else if (IsBooster(item) && item <= GameItem::Boost6) {
     const BoosterType booster = BoosterOf(item);
     BoosterModel::Instance().ChangeCount(booster, count, true);
-    SystemPorting::OnReward("tool" + std::to_string(static_cast<int>(booster)), count);
+    SystemPorting::OnReward(BoosterReportName(booster), count);
   }
 }
 
