@@ -6,13 +6,11 @@
 #include "foundation/player/DataManager.h"
 #include "foundation/player/LivesModel.h"
 #include "foundation/player/PiggyBankModel.h"
+#include "foundation/player/StarChestModel.h"
 #include "foundation/time/DateTime.h"
 #include "gameplay/controller/ControlOfPl.h"
 #include "tests/ui/ScreenTest.h"
-#include "foundation/player/StarChestModel.h"
-#include "gameplay/ball/BallControl.h"
-#include "gameplay/chain/MainStart.h"
-#include "ui/level/Guide.h"
+#include "tools/playtest/Player.h"
 #include "ui/level/UIAddMovesAndBoosters.h"
 #include "ui/manager/UIManager.h"
 
@@ -25,13 +23,6 @@ class LevelEndTest : public ScreenTest {
   void WinAtOnce() {
     game->PressKey(Key::P);
     game->RunFor(kSettle);
-  }
-  void ShootAtAMatch() {
-    const ControlOfPl& level = *ControlOfPl::Instance();
-    if (!level.MoveBall) return;
-    for (const Ref<BallControl> ball : level.SetOfLines[0]->Balls()) {
-      if (ball && ball->Index() == level.MoveBall->Index()) return Tap(ball->GetObject());
-    }
   }
   void Quit() {
     TapNamed("Pause");
@@ -172,11 +163,12 @@ TEST_F(LevelEndTest, QuittingTakesALifeUnreportedAndARetryNeedsAnother) {
 
 TEST_F(LevelEndTest, ANewPlayerWinsTheFirstLevelByTapsAndItsStarsReachTheChest) {
   StartLevel({});
-  Tap(*Guide::Instance()->transformButtonHide);
-  for (int shot = 0; shot < 200 && Top().empty(); ++shot) {
-    game->RunFor(1);
-    if (ControlOfPl::Instance()->IsInPlay()) ShootAtAMatch();
-  }
+  playtest::Player player(playtest::Skill::Skilled, 1);
+  const auto playUntilAPanel = [&] {
+    player.Act(*game);
+    return !Top().empty();
+  };
+  ASSERT_TRUE(game->RunUntil(playUntilAPanel, 300));
   ASSERT_TRUE(AwaitPanel("UIComplete"));
   const int stars = Levels().GetLevelStarCount(1);
   EXPECT_GT(stars, 0);

@@ -8,6 +8,7 @@
 #include "app/HeadlessGame.h"
 #include "engine/core/Object.h"
 #include "texts/TextId.h"
+#include "tools/playtest/Screens.h"
 #include "ui/manager/UIPanelType.h"
 
 // Plays the whole game through its screens, by the pointer. Any engine error fails the test.
@@ -18,7 +19,7 @@ class ScreenTest : public testing::Test {
 
   // A save whose next level is `level`, with no stars waiting and no pop-up due but the daily reward, which needs the
   // stand-ins.
-  static PrefMap AtLevel(int level, PrefMap more = {});
+  static PrefMap AtLevel(int level, PrefMap more = {}) { return playtest::SaveAtLevel(level, std::move(more)); }
 
   // Runs the home screen's first frame. The host and the servers are silent unless asked for.
   void Start(PrefMap save = {}, bool standIns = false);
@@ -30,14 +31,14 @@ class ScreenTest : public testing::Test {
   // These look in the top panel, or else in the scene, and throw when no such thing is shown.
   void Tap(TextId caption);
   void TapNamed(std::string_view objectName);
-  void Tap(const Object& object);
-  bool Shows(std::string_view text) const;
+  void Tap(const Object& object) { playtest::TapOn(*game, object); }
+  bool Shows(std::string_view text) const { return playtest::Says(playtest::FrontObject(), text); }
   bool Shows(TextId text) const;
 
   // Opens a panel and lets it settle.
   void Open(UIPanelType panel);
   // The top panel's name; empty when none is open.
-  static std::string Top();
+  static std::string Top() { return playtest::TopPanel(); }
   [[nodiscard]] bool AwaitPanel(std::string_view name, double limitSeconds = 10);
   int Played(std::string_view sound) const;
 
