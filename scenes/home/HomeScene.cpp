@@ -5,6 +5,8 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/home/HomeScenery.h"
+#include "scenes/home/Medallions.h"
+#include "scenes/home/TopRow.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/PanelRoot.h"
 #include "ui/home/Menu.h"
@@ -12,8 +14,6 @@
 namespace {
 
 constexpr Vec2 kPlayButton{0, -229};
-constexpr Vec2 kStarChest{-540, 164};
-constexpr float kTopRow = 319;
 
 void AddPlayButton(Object& canvas, Menu& menu) {
   Object& play = kit::Hotspot(canvas, kPlayButton, {344, 170}).OnTap(menu, &Menu::OnButtonPlayTaped).GetObject();
@@ -30,7 +30,6 @@ void AddStarRoute(Object& canvas, Menu& menu) {
   menu.transformStartPos = canvas.AddChild("StarStart", kPlayButton);
   menu.transformstarStayPos = {canvas.AddChild("StarStay", {-140, -30}), canvas.AddChild("StarStay", {0, 0}),
                                canvas.AddChild("StarStay", {140, -30})};
-  menu.transformStarEndPos = canvas.AddChild("StarEnd", kStarChest);
 }
 
 void BuildHomeScene(Object& root) {
@@ -39,14 +38,13 @@ void BuildHomeScene(Object& root) {
   BuildPanelRoot(root);
 
   Object& canvas = Canvas::Make(root, "Canvas", {SortingLayer::Display});
+  // Before the widgets, which read the level that its arrival makes current.
   auto& menu = canvas.Add<Menu>();
   menu.objBackground = background;
   AddHomeScenery(canvas);
   AddPlayButton(canvas, menu);
-  kit::RoundButton(canvas, "ui/icon-gear", kit::Blue, {586, kTopRow})
-      .OnTap(menu, &Menu::OnButtonMenuTaped)
-      .GetObject()
-      .SetName("Settings");
+  AddTopRow(canvas, menu);
+  AddMedallions(canvas, menu);
   AddStarRoute(canvas, menu);
 }
 

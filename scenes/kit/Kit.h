@@ -10,3 +10,4 @@
 #include "scenes/kit/Gauges.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Pictures.h"
+#include "scenes/kit/Wallet.h"
