@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/player/BoosterType.h"
 #include "scenes/display/BirdCounter.h"
+#include "scenes/display/BoosterButton.h"
 #include "scenes/display/CanvasFlows.h"
 #include "scenes/display/LessonOverlay.h"
 #include "scenes/display/ScoreBar.h"
@@ -32,6 +33,7 @@ void AddBoosterTray(Object& canvas) {
   Object& tray = canvas.AddChild("Boosters", {0, 40 - kTop});
   tray.Add<Control>(Vec2(kBoosterPitch * kBoosterCount, 80));
   for (int i = 0; i < kBoosterCount; ++i) {
+    BuildBoosterButton(tray, kBoosterTypes[i], {kBoosterPitch * static_cast<float>(i - kBoosterCount / 2), 0});
   }
 }
 

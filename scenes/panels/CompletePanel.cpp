@@ -1,5 +1,6 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/LevelPanelTemplates.h"
+#include "scenes/panels/shop/PiggyBlock.h"
 #include "ui/level/UIComplete.h"
 
 namespace {
@@ -65,6 +66,7 @@ Object& BuildCompletePanel(Object& parent) {
 
   AddScores(frame);
   AddStars(frame);
+  frame->piggyBankContent = BuildPiggyBlock(frame, {0, -93}, kStarPlaces);
   frame.Button(TextId::Share, kit::Blue, {-128, -177}, {178, 68}, "ui/icon-share")
       .OnTap(&UIComplete::OnButtonShareTaped);
   frame.Button(TextId::Continue, kit::Green, {96, -177}, {242, 68}).OnTap(&UIComplete::OnButtonContinueTaped);

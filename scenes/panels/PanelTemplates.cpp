@@ -3,6 +3,7 @@
 #include "engine/core/Templates.h"
 #include "scenes/panels/LevelPanelTemplates.h"
 #include "scenes/panels/TipPanel.h"
+#include "scenes/panels/shop/ShopTemplates.h"
 #include "ui/manager/UIPanelType.h"
 
 namespace {
@@ -14,6 +15,12 @@ struct PanelTemplate {
 
 constexpr PanelTemplate kPanelTemplates[] = {
     {UIPanelType::UITips, BuildTipPanel},
+    {UIPanelType::UIStore, BuildStorePanel},
+    {UIPanelType::UILives, BuildLivesPanel},
+    {UIPanelType::UIPiggyBank, BuildPiggyPanel},
+    {UIPanelType::UIBoosterBuy, BuildBoosterPanel},
+    {UIPanelType::UIPurchaseSuccessful, BuildPurchasePanel},
+    {UIPanelType::UISuccessful, BuildSuccessPanel},
     {UIPanelType::UIAddMovesAndBoosters, BuildContinuePanel},
     {UIPanelType::UIWinMovesWheel, BuildWheelPanel},
     {UIPanelType::UIComplete, BuildCompletePanel},

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Templates.h"
 #include "foundation/AudioManager.h"
 #include "foundation/host/SystemPorting.h"
 #include "foundation/player/BoosterModel.h"
@@ -13,15 +12,11 @@
 
 namespace {
 
-constexpr Vec2 kIconPosition{-0.9f, 3.3f};
-constexpr int kIconSiblingIndex = 3;
-
 bool ChangesSpeed(BoosterType type) { return type >= BoosterType::Boost1 && type <= BoosterType::Boost3; }
 
 }  // namespace
 
 void BoosterItem::RefreshContent() {
-  if (!booterItemsImages) LoadIcons();
   booterItemsImages->SetType(type);
 
   const BoosterModel& model = BoosterModel::Instance();
@@ -70,12 +65,6 @@ void BoosterItem::OnDisable() {
 void BoosterItem::OnBoosterChanged() {
   if (isInGameUse && objUIMask) objUIMask->SetActive(BoosterModel::Instance().IsChecked(type));
   RefreshContent();
-}
-
-void BoosterItem::LoadIcons() {
-  Object& icons = Instantiate("BooterItemImages", buttonBooster->GetObject()).SetLocalPosition(kIconPosition);
-  icons.SetSiblingIndex(kIconSiblingIndex);
-  booterItemsImages = icons.Get<BooterItemImages>();
 }
 
 void BoosterItem::UseBooster() const {

@@ -14,7 +14,6 @@ class BoosterItem final : public Component {
 
   BoosterType type = BoosterType::Boost0;
   bool isInGameUse = true;
-  // Made from the template "BooterItemImages" when left empty.
   Ref<BooterItemImages> booterItemsImages;
   Ref<Button> buttonBooster;
   Ref<Object> objLocked;
@@ -29,7 +28,6 @@ class BoosterItem final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnBoosterChanged();
-  void LoadIcons();
   void UseBooster() const;
 
   Subscription onChange_;

@@ -10,6 +10,7 @@
 #include "foundation/player/ItemRateModel.h"
 #include "ui/home/Navigation.h"
 #include "ui/manager/UIManager.h"
+#include "ui/piggy/PiggyBankContent.h"
 
 namespace {
 
@@ -63,12 +64,14 @@ void UIComplete::ShowScores(int level) {
 
 void UIComplete::ShowStars(int count) {
   for (int i = 0; i < kStars; ++i) stars[i]->SetActive(i < count);
+  piggyBankContent->ExpectCoins(count);
   for (int n = 1; n <= count; ++n) StartSequence(DelayPlayStarSound(n, static_cast<float>(n) * kSecondsAStar));
 }
 
 Sequence UIComplete::DelayPlayStarSound(int starSoundIdx, float delayTime) {
   co_await Seconds(delayTime);
   AudioManager::Instance()->PlayEffect("pass_star" + std::to_string(starSoundIdx));
+  piggyBankContent->TryAddCoinsToPiggy(starSoundIdx - 1);
   tween::Shake(GetObject(), kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness);
 }
 
