@@ -47,7 +47,8 @@ Object& AddPanelBody(UIBasePanel& panel) {
 
 Text& AddFrame(Object& body, const Caption& title, Vec2 size) {
   const Vec2 corner = size / 2.0f;
-  Field(body, "ui/frame", {}, size + 2 * kFrameMargin);
+  // A tip takes the mask away, and the frame alone then keeps taps from what it hides.
+  Field(body, "ui/frame", {}, size + 2 * kFrameMargin).Add<Control>(size);
   for (const float side : {-1.0f, 1.0f}) AddSideOrnaments(body, corner, side);
 
   const Sprite ribbon("ui/ribbon");

@@ -1,4 +1,5 @@
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Wallet.h"
 #include "scenes/panels/LevelPanelTemplates.h"
 #include "ui/level/UIAddMovesAndBoosters.h"
 
@@ -57,6 +58,7 @@ Object& BuildContinuePanel(Object& parent) {
   AddOffer(frame);
   AddPlayOnButton(frame);
   frame.Button(TextId::GiveUp, kit::Red, {0, -174}, {240, 56}).OnTap(&Behaviour::OnButtonEndGameTaped);
+  kit::GemsCounter(frame, {510, 250});
   AddVideoOffer(frame);
   AddWarning(frame);
   AddWheelButton(frame);

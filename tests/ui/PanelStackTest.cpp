@@ -77,6 +77,13 @@ TEST_F(PanelStackTest, ATipDimsNothingAndItsTimerClosesOnlyItself) {
   EXPECT_EQ(Played("dailog_exit"), 1);
 }
 
+TEST_F(PanelStackTest, APanelStillShieldsWhatItHidesWhileATipHasTakenTheMaskAway) {
+  Open(UIWinMovesWheel);
+  Open(UITips);
+  Tap(*Scene::Find("Play"));
+  EXPECT_EQ(Scene::Name(), "Menu");
+}
+
 TEST_F(PanelStackTest, ATimedCloseIsDroppedWithItsPanel) {
   Open(UITips);
   game->RunFor(1);
