@@ -172,7 +172,7 @@ TEST_F(LevelEndTest, ANewPlayerWinsTheFirstLevelByTapsAndItsStarsReachTheChest) 
   ASSERT_TRUE(AwaitPanel("UIComplete"));
   const int stars = Levels().GetLevelStarCount(1);
   EXPECT_GT(stars, 0);
-  EXPECT_EQ(game->host.Called("saveParam 30001"), 1);
+  EXPECT_EQ(game->host.Called("saveParam 30001"), 2);
 
   Tap(TextId::Continue);
   AwaitRollIn();

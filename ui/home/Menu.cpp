@@ -1,6 +1,7 @@
 #include "ui/home/Menu.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -9,6 +10,7 @@
 #include "foundation/host/SystemPorting.h"
 #include "foundation/level/ABTest.h"
 #include "foundation/level/LevelDataManager.h"
+#include "foundation/level/LevelFile.h"
 #include "foundation/player/DailyLoginMode.h"
 #include "foundation/player/PiggyBankModel.h"
 #include "foundation/text/MultiLanguage.h"
@@ -22,6 +24,16 @@ void ReportTestGroupOnce() {
   if (ABTest::HasTestInit(ABTest::kLevel1Scale)) return;
   ABTest::SetTestInit(ABTest::kLevel1Scale);
   SystemPorting::OnEvent(ABTest::GetTestParam(ABTest::kLevel1Scale) == 1 ? "level1_scale_1" : "level1_scale_1_2");
+}
+
+// A level that cannot be read is no reason for the home screen to fail.
+void ParseOfferedLevel() {
+  auto& levels = LevelDataManager::Instance();
+  try {
+    levels.TryParseLevelData(levels.CurrentLevel());
+  } catch (const LevelFileError& error) {
+    Log(error.what());
+  }
 }
 
 // The screen is always wider than high, so the picture is made to cover its width.
@@ -72,7 +84,7 @@ void Menu::Arrive() {
 
   levels.SetCurrentLevel(levels.OpenLevelsCount());
   SystemPorting::SetCurrentLevel(levels.CurrentLevel());
-  levels.TryParseLevelData(levels.CurrentLevel());
+  ParseOfferedLevel();
   ReportTestGroupOnce();
 }
 

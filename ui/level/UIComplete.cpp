@@ -34,6 +34,8 @@ void UIComplete::OnEnter() {
   UIBasePanel::OnEnter();
   auto& levels = LevelDataManager::Instance();
   const int level = levels.CurrentLevel();
+  // The level has reported its win already; the host counts on hearing it from the panel too.
+  SystemPorting::WinLevel(level);
   textLevel->SetText(LevelCaption(level));
   ShowScores(level);
   ShowStars(std::clamp(levels.GetLevelStarCount(level), 0, kStars));
