@@ -26,11 +26,16 @@ bool OpenDeviceQuietly() {
   const int standardError = dup(STDERR_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY);
   dup2(nowhere, STDERR_FILENO);
-  const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples) == 0;
+  const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferSamples) == 0;
   dup2(standardError, STDERR_FILENO);
   close(nowhere);
   close(standardError);
   return opened;
+}
+
+// The mix is made of floats, which hold sums beyond full scale until they get here. Runs on the sound thread.
+void LimitMix(void* limiter, Uint8* mix, int bytes) {
+  static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
 }
 
 }  // namespace
@@ -39,6 +44,7 @@ MixerAudio::MixerAudio(std::filesystem::path resourceFolder, SystemPort& system)
     : resourceFolder_(std::move(resourceFolder)), system_(system), open_(OpenDeviceQuietly()) {
   if (open_) {
     Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(LimitMix, &limiter_);
   } else {
     system_.Log("no sound device: the game runs silent");
   }
@@ -46,6 +52,7 @@ MixerAudio::MixerAudio(std::filesystem::path resourceFolder, SystemPort& system)
 
 MixerAudio::~MixerAudio() {
   if (open_) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_FreeMusic(stream_);
     for (auto& [name, clip] : clips_) Mix_FreeChunk(clip.decoded);
     Mix_CloseAudio();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ports/AudioPort.h"
+#include "platform/audio/Limiter.h"
 
 class SystemPort;
 struct Mix_Chunk;
@@ -42,6 +43,7 @@ class MixerAudio : public AudioPort {
   std::filesystem::path resourceFolder_;
   SystemPort& system_;
   bool open_;
+  Limiter limiter_;
   std::map<std::string, Clip, std::less<>> clips_;
   std::map<int, int> voiceOnChannel_;
   _Mix_Music* stream_ = nullptr;
