@@ -50,10 +50,13 @@ Text& AddFrame(Object& body, const Caption& title, Vec2 size) {
   // A tip takes the mask away, and the frame alone then keeps taps from what it hides.
   Field(body, "ui/frame", {}, size + 2 * kFrameMargin).Add<Control>(size);
   for (const float side : {-1.0f, 1.0f}) AddSideOrnaments(body, corner, side);
+  return Ribbon(body, title, {0, corner.y}, size.x);
+}
 
+Text& Ribbon(Object& parent, const Caption& title, Vec2 at, float width) {
   const Sprite ribbon("ui/ribbon");
-  Field(body, ribbon, {0, corner.y - 20}, {size.x + 2 * kRibbonOverhang, ribbon.Size().y});
-  return Label(body, title, Outlined(46, kRibbonInk), {0, corner.y + 5}, {std::min(size.x - 90, 640.0f), 62});
+  Field(parent, ribbon, at - Vec2(0, 20), {width + 2 * kRibbonOverhang, ribbon.Size().y});
+  return Label(parent, title, Outlined(46, kRibbonInk), at + Vec2(0, 5), {std::min(width - 90, 640.0f), 62});
 }
 
 Button& AddCloseButton(Object& body, Vec2 frameSize) {

@@ -9,6 +9,8 @@ namespace kit {
 Object& AddPanelBody(UIBasePanel& panel);
 // The wooden frame, with its flowers and its ribbon. Returns the title.
 Text& AddFrame(Object& body, const Caption& title, Vec2 size);
+// The ribbon alone, its tails reaching beyond `width`.
+Text& Ribbon(Object& parent, const Caption& title, Vec2 at, float width);
 Button& AddCloseButton(Object& body, Vec2 frameSize);
 
 // A button that is about to be bound to a handler of its panel.

@@ -4,6 +4,8 @@
 #include "scenes/panels/LevelPanelTemplates.h"
 #include "scenes/panels/TipPanel.h"
 #include "scenes/panels/shop/ShopTemplates.h"
+#include "scenes/panels/rewards/RewardTemplates.h"
+#include "scenes/panels/settings/SettingsTemplates.h"
 #include "ui/manager/UIPanelType.h"
 
 namespace {
@@ -21,6 +23,14 @@ constexpr PanelTemplate kPanelTemplates[] = {
     {UIPanelType::UIBoosterBuy, BuildBoosterPanel},
     {UIPanelType::UIPurchaseSuccessful, BuildPurchasePanel},
     {UIPanelType::UISuccessful, BuildSuccessPanel},
+    {UIPanelType::UIChestOpen, BuildChestPanel},
+    {UIPanelType::UILevelChestInfo, BuildLevelChestInfoPanel},
+    {UIPanelType::UIStarChestInfo, BuildStarChestInfoPanel},
+    {UIPanelType::UIDailyLogin, BuildDailyPanel},
+    {UIPanelType::UISetting, BuildSettingsPanel},
+    {UIPanelType::UILanguage, BuildLanguagePanel},
+    {UIPanelType::UIHelp, BuildHelpPanel},
+    {UIPanelType::UIRateUs, BuildRatingPanel},
     {UIPanelType::UIAddMovesAndBoosters, BuildContinuePanel},
     {UIPanelType::UIWinMovesWheel, BuildWheelPanel},
     {UIPanelType::UIComplete, BuildCompletePanel},
@@ -31,5 +41,6 @@ constexpr PanelTemplate kPanelTemplates[] = {
 }  // namespace
 
 void RegisterPanelTemplates() {
+  RegisterRewardTemplates();
   for (const auto& [type, build] : kPanelTemplates) RegisterTemplate(std::string(PanelName(type)), build);
 }

@@ -7,6 +7,11 @@
 #include "ui/manager/UIManager.h"
 #include "ui/rewards/UIChestOpen.h"
 
+int LevelChestItem::NextChestLevel() {
+  const int level = LevelDataManager::Instance().CurrentLevel();
+  return level - level % LevelChestModel::kLevelsPerChest + LevelChestModel::kLevelsPerChest;
+}
+
 void LevelChestItem::Start() {
   RefreshContent();
   Listen(LevelChestModel::Instance().actionChestOpened, [this] { RefreshContent(); });
@@ -15,7 +20,7 @@ void LevelChestItem::Start() {
 void LevelChestItem::RefreshContent() {
   const int level = LevelDataManager::Instance().CurrentLevel();
   const int chest = level / LevelChestModel::kLevelsPerChest;
-  textTargetLevel->SetText(LevelCaption((chest + 1) * LevelChestModel::kLevelsPerChest));
+  textTargetLevel->SetText(LevelCaption(NextChestLevel()));
 
   const bool due = level % LevelChestModel::kLevelsPerChest == 0 && !LevelChestModel::Instance().IsOpened(chest);
   objOpen->SetActive(due);

@@ -6,6 +6,9 @@
 // The home screen's level chest: names the level of the next chest, and offers the one that is due.
 class LevelChestItem final : public Component {
  public:
+  // The first multiple of ten above the current level.
+  static int NextChestLevel();
+
   void RefreshContent();
   void OnButtonChestInfoTaped();
   void OnButtonChestOpenTaped();

@@ -1,0 +1,88 @@
+#include "scenes/kit/Kit.h"
+#include "scenes/panels/rewards/RewardTemplates.h"
+#include "ui/boosters/BoosterNames.h"
+#include "ui/rewards/UIDailyLogin.h"
+
+namespace {
+
+using Frame = kit::Dialog<UIDailyLogin>;
+
+constexpr int kColumns = 3;
+constexpr int kLastDay = UIDailyLogin::kDays - 1;
+constexpr Vec2 kFirstCard{-323, 122};
+constexpr Vec2 kCardPitch{186, -166};
+constexpr Vec2 kCardSize{174, 148};
+constexpr Vec2 kLastCard{279, 39};
+constexpr Vec2 kLastCardSize{262, 314};
+constexpr Color kCover = kit::kBrown.WithAlpha(0.26f);
+constexpr Color kFaded = Color::Hex(0xE4F5C8).WithAlpha(0.6f);
+
+TextId NameOf(int entry) { return BoosterName(BoosterOf(UIDailyLogin::rewardItems[entry])); }
+
+// The card, and the gold that it wears while its reward is the one to claim.
+Object& AddCard(const Frame& frame, int day, Vec2 at, Vec2 size) {
+  Object& card = kit::Card(frame, at, size);
+  Object& current = card.AddChild("Current");
+  kit::Pulse(kit::Glow(current, {}, size.x * 1.7f));
+  kit::Rays(kit::GoldCard(current, {}, size + 8.0f), {}, size.x, kWhite);
+  kit::Twinkles(current, {}, size);
+  frame->objCurrent[day] = current;
+  return card;
+}
+
+// What lies over the reward: the cover, the tick and the day's number.
+void AddMarkers(const Frame& frame, int day, Object& card, Vec2 size) {
+  Object& cover = kit::Plate(card, kCover, {}, size - 8.0f);
+  kit::Icon(cover, "ui/lock", {size.x / 2 - 24, size.y / 2 - 40}, 32);
+  frame->objMasks[day] = cover;
+
+  Object& claimed = kit::Plate(card, kFaded, {}, size - 8.0f);
+  kit::PopIn(kit::Icon(claimed, "ui/check", {22, -4}).GetObject());
+  frame->objHaveClaim[day] = claimed;
+
+  const kit::Hue hue = day == kLastDay ? kit::Red : kit::Plum;
+  const TextStyle style = kit::Outlined(21, kit::InkOf(hue));
+  Object& tag = card.AddChild("Day", {0, size.y / 2 - 6});
+  kit::Pill(tag, hue, {116, 34});
+  kit::Label(tag, TextId::Day, style, {-12, 2}, {66, 30});
+  frame->textDays[day] = kit::GoldLabel(tag, {}, 24, {33, 2}, {26, 32});
+}
+
+void AddDay(const Frame& frame, int day) {
+  const Vec2 at = kFirstCard + kCardPitch * Vec2(day % kColumns, day / kColumns);
+  Object& card = AddCard(frame, day, at, kCardSize);
+  frame->transforGameItemParent[day] = card.AddChild("Item", {0, 6});
+  kit::Label(card, NameOf(day), kit::Plain(20), {0, -50}, {152, 30});
+  AddMarkers(frame, day, card, kCardSize);
+}
+
+void AddLastDay(const Frame& frame) {
+  Object& card = AddCard(frame, kLastDay, kLastCard, kLastCardSize);
+  Object& stage = kit::Stage(card, {0, 60}, {228, 136});
+  kit::Bob(kit::Icon(stage, "ui/gift", {0, -4}, 116).GetObject());
+  kit::Twinkles(stage, {}, {200, 110});
+  for (const int entry : {kLastDay, kLastDay + 1}) {
+    const float x = entry == kLastDay ? -59 : 59;
+    frame->transforGameItemParent[entry] = card.AddChild("Item", {x, -56});
+    kit::Label(card, NameOf(entry), kit::Paragraph(20), {x, -120}, {112, 44});
+  }
+  AddMarkers(frame, kLastDay, card, kLastCardSize);
+}
+
+}  // namespace
+
+Object& BuildDailyPanel(Object& parent) {
+  const Frame frame(parent, TextId::DailyBonus, {920, 550});
+  frame.CloseButton();
+  for (int day = 0; day < kLastDay; ++day) AddDay(frame, day);
+  AddLastDay(frame);
+
+  Object& footer = kit::Well(frame, {0, -182}, {770, 96});
+  kit::Icon(footer, "ui/round-plum", {-334, 0}, 80);
+  kit::Icon(footer, "ui/icon-clock", {-334, 0}, 50);
+  frame->textNext = kit::Label(footer, {}, kit::Plain(31), {-88, 16}, {400, 44});
+  kit::Label(footer, TextId::RewardEveryDay, kit::Plain(21), {-88, -22}, {400, 32});
+  frame->buttonClaim =
+      frame.Button(TextId::Claim, kit::Green, {250, -182}, {236, 70}).OnTap(&UIDailyLogin::OnButtonClaimTaped);
+  return frame.Root();
+}
