@@ -34,7 +34,6 @@ class LevelEndTest : public ScreenTest {
     game->SendHostMessage(std::move(method), std::move(argument));
     game->Step();
   }
-  static int Gems() { return DataManager::Instance().GetGemsCount(); }
   static int Lives() { return LivesModel::Instance().CurrentLives(); }
   static LevelDataManager& Levels() { return LevelDataManager::Instance(); }
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/player/DataManager.h"
 #include "foundation/text/MultiLanguage.h"
 #include "gameplay/controller/ControlOfPl.h"
 #include "tests/support/TestRun.h"
@@ -37,10 +38,10 @@ void ScreenTest::Tap(TextId caption) {
   Tap(button->GetObject());
 }
 
-void ScreenTest::TapNamed(std::string_view objectName) {
-  const Ref<Button> button = playtest::ButtonNamed(objectName);
-  if (!button) throw std::runtime_error("no button is named " + std::string(objectName));
-  Tap(button->GetObject());
+Object& ScreenTest::Named(std::string_view buttonName) {
+  const Ref<Button> button = playtest::ButtonNamed(buttonName);
+  if (!button) throw std::runtime_error("no button is named " + std::string(buttonName));
+  return button->GetObject();
 }
 
 bool ScreenTest::Shows(TextId text) const { return Shows(MultiLanguage::GetLanguageStringById(text)); }
@@ -57,3 +58,7 @@ bool ScreenTest::AwaitPanel(std::string_view name, double limitSeconds) {
 }
 
 int ScreenTest::Played(std::string_view sound) const { return game->audio.Played("Sound/" + std::string(sound)); }
+
+int ScreenTest::Gems() { return DataManager::Instance().GetGemsCount(); }
+
+void ScreenTest::SetGems(int gems) { DataManager::Instance().ChangeGemsCount(gems - Gems()); }

@@ -30,7 +30,8 @@ class ScreenTest : public testing::Test {
 
   // These look in the top panel, or else in the scene, and throw when no such thing is shown.
   void Tap(TextId caption);
-  void TapNamed(std::string_view objectName);
+  static Object& Named(std::string_view buttonName);
+  void TapNamed(std::string_view buttonName) { Tap(Named(buttonName)); }
   void Tap(const Object& object) { playtest::TapOn(*game, object); }
   bool Shows(std::string_view text) const { return playtest::Says(playtest::FrontObject(), text); }
   bool Shows(TextId text) const;
@@ -41,6 +42,8 @@ class ScreenTest : public testing::Test {
   static std::string Top() { return playtest::TopPanel(); }
   [[nodiscard]] bool AwaitPanel(std::string_view name, double limitSeconds = 10);
   int Played(std::string_view sound) const;
+  static int Gems();
+  static void SetGems(int gems);
 
   std::optional<HeadlessGame> game;
 };

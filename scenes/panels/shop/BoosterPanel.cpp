@@ -38,9 +38,11 @@ void AddPack(const Frame& frame, int pack) {
     frame->booterItemImages.emplace_back(icons);
   }
   kit::Bob(heap);
-  kit::GoldLabel(card, "×" + std::to_string(UIBoosterBuy::counts[pack]), 52, {0, -52}, {170, 66});
+  const std::string count = std::to_string(UIBoosterBuy::counts[pack]);
+  kit::GoldLabel(card, "×" + count, 52, {0, -52}, {170, 66});
 
   Button& buy = kit::PriceButton(card, {}, {0, -115}, {184, 58}).OnTap(*frame, &UIBoosterBuy::OnButtonBuyTaped, pack);
+  buy.GetObject().SetName("Pack" + count);
   frame->textPrices[pack] = kit::CaptionOf(buy);
 }
 
@@ -51,6 +53,6 @@ Object& BuildBoosterPanel(Object& parent) {
   frame->textTitle = frame.Title();
   frame.CloseButton();
   for (int pack = 0; pack < BoosterModel::kPacks; ++pack) AddPack(frame, pack);
-  AddGemBalance(frame, {4, 12 - kFrameSize.y / 2});
+  kit::GemsCounter(frame, {4, 12 - kFrameSize.y / 2});
   return frame.Root();
 }

@@ -19,8 +19,9 @@ Object& AddOffer(const Frame& frame, int place, const Sprite& card, TextId name,
   return offer;
 }
 
-Button& AddPrice(const Frame& frame, Object& offer, Ref<Text>& price, void (UILives::*buy)()) {
+Button& AddPrice(const Frame& frame, Object& offer, std::string_view name, Ref<Text>& price, void (UILives::*buy)()) {
   Button& button = kit::PriceButton(offer, {}, kButtonAt, kButtonSize).OnTap(*frame, buy);
+  button.GetObject().SetName(name);
   price = kit::CaptionOf(button);
   return button;
 }
@@ -40,13 +41,14 @@ Object& BuildLivesPanel(Object& parent) {
   Object& video = AddOffer(frame, 0, "ui/card", TextId::FreeLife, "ui/heart");
   frame->buttonWatch = kit::PillButton(video, TextId::Watch, kit::Blue, kButtonAt, kButtonSize, "ui/icon-video")
                            .OnTap(*frame, &UILives::OnButtonWatchTaped);
+  frame->buttonWatch->GetObject().SetName("Watch");
   Object& refill = AddOffer(frame, 1, "ui/card", TextId::RefillAll, "ui/hearts");
-  frame->buttonRefill = AddPrice(frame, refill, frame->textRefillPrice, &UILives::OnButtonBuyRefillTaped);
+  frame->buttonRefill = AddPrice(frame, refill, "Refill", frame->textRefillPrice, &UILives::OnButtonBuyRefillTaped);
   Object& slot = AddOffer(frame, 2, "ui/card", TextId::MaxLivesPlusOne, "ui/heart-plus");
-  frame->buttonMax = AddPrice(frame, slot, frame->textMaxAddPrice, &UILives::OnButtonBuyMaxAddTaped);
+  frame->buttonMax = AddPrice(frame, slot, "MaxAdd", frame->textMaxAddPrice, &UILives::OnButtonBuyMaxAddTaped);
   Object& day = AddOffer(frame, 3, "ui/card-gold", TextId::DayOfUnlimitedLives, "ui/heart-unlimited");
-  AddPrice(frame, day, frame->textUnlimitedPrice, &UILives::OnButtonBuyUnlimitedTaped);
+  AddPrice(frame, day, "Unlimited", frame->textUnlimitedPrice, &UILives::OnButtonBuyUnlimitedTaped);
 
-  AddGemBalance(frame, {4, 12 - kFrameSize.y / 2});
+  kit::GemsCounter(frame, {4, 12 - kFrameSize.y / 2});
   return frame.Root();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 
-// What the player has to spend, kept up to date. It is made to lie on the lower edge of a frame.
+// What the player has to spend, kept up to date. Unlike the wallet's counters these do not lead to the store.
 void AddGemBalance(Object& parent, Vec2 at);
 void AddCoinBalance(Object& parent, Vec2 at);
 
