@@ -5,16 +5,16 @@
 namespace {
 
 constexpr Vec2 kSize{432, 58};
-constexpr Vec2 kPiggyAt{-162, 3};
+constexpr Vec2 kPiggyAt{-165, 3};
 constexpr Vec2 kSlot = kPiggyAt + Vec2(4, 26);
 
 Object& AddSavings(PiggyBankContent& block) {
   Button& button = kit::Hotspot(block.GetObject(), {}, kSize).OnTap(block, &PiggyBankContent::OnButtonPiggyTaped);
   Object& row = button.GetObject().SetName("Piggy");
   block.sgPiggy = kit::Piggy(row, kPiggyAt, 0.4f);
-  block.imageFill = kit::Bar(row, {6, 0}, {206, 32}, kit::Plum);
-  kit::Icon(row, "ui/gem-small", {-92, 0}, 48);
-  block.textCount = kit::Label(row, {}, kit::Outlined(24), {14, 1}, {120, 32});
+  block.imageFill = kit::Bar(row, {12, 0}, {194, 32}, kit::Plum);
+  kit::Icon(row, "ui/gem-small", {-82, 0}, 46);
+  block.textCount = kit::Label(row, {}, kit::Outlined(24), {20, 1}, {120, 32});
   block.textDescription = kit::Label(row, {}, kit::Plain(25), {161, 0}, {90, 40});
   return row;
 }

@@ -13,7 +13,7 @@ void AddSavings(const Frame& frame) {
   Object& stage = kit::Stage(frame, {0, 62}, {520, 196});
   kit::Glow(stage, {-136, 0}, 210);
   kit::Twinkles(stage, {}, {490, 166});
-  frame->skeletonGraphicPiggy = kit::Piggy(stage, {-136, -2}, 0.92f);
+  frame->skeletonGraphicPiggy = kit::Piggy(stage, {-136, -8}, 0.84f);
 
   Object& savings = stage.AddChild("Savings", {112, 0});
   frame->textGemsCount = kit::GoldLabel(savings, {}, 72, {36, 38}, {150, 88});
