@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::string_view kGreySuffix = "~grey";
+constexpr std::string_view kHalfSuffix = "~half";
 
 // Hands out the pieces of a text between separators.
 class Fields {
@@ -87,6 +88,7 @@ void Atlas::Load(std::string_view index, std::string_view folder) {
   }
   for (const auto& [name, sprite] : sprites_) {
     if (name.ends_with(kGreySuffix)) sprites_.at(name.substr(0, name.size() - kGreySuffix.size())).grey = &sprite;
+    if (name.ends_with(kHalfSuffix)) sprites_.at(name.substr(0, name.size() - kHalfSuffix.size())).half = &sprite;
   }
 }
 

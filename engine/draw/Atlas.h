@@ -19,6 +19,7 @@ struct SpriteData {
   Vec2 sliceMin{};                   // nine-slice borders: left and bottom
   Vec2 sliceMax{};                   // right and top
   const SpriteData* grey = nullptr;  // its colourless twin, where the art has one
+  const SpriteData* half = nullptr;  // likewise, the twin with half the pixels each way
 };
 
 // Every sprite of the game by name, as the art pipeline's index lists them. It outlives the runs that use it.

@@ -4,8 +4,12 @@
 #include <array>
 
 #include "engine/draw/Painter.h"
+#include "engine/draw/Screen.h"
 
 namespace {
+
+// Below this share of its size a sprite skips texels, and its fine lines turn ragged.
+constexpr float kHalfTwinScale = 0.6f;
 
 // The four edges of the three slices along one axis. Borders that do not fit shrink together.
 std::array<float, 4> SliceEdges(float min, float max, float lowBorder, float highBorder) {
@@ -15,10 +19,18 @@ std::array<float, 4> SliceEdges(float min, float max, float lowBorder, float hig
 
 }  // namespace
 
+const SpriteData& Image::TwinFor(const PaintState& state) const {
+  const SpriteData& data = sprite.Data();
+  if ((grey || state.grey) && data.grey != nullptr) return *data.grey;
+  if (data.half == nullptr) return data;
+  const float stretch = size == Vec2(0) ? 1 : size.x / data.frame.Size().x;
+  const float scale = glm::length(state.toWorld.xAxis) * kCanvasUnitsPerWorldUnit * stretch;
+  return scale < kHalfTwinScale ? *data.half : data;
+}
+
 void Image::Draw(Painter& painter) {
   if (!sprite) return;
-  const bool isGrey = (grey || painter.State().grey) && sprite.Data().grey != nullptr;
-  const SpriteData& data = isGrey ? *sprite.Data().grey : sprite.Data();
+  const SpriteData& data = TwinFor(painter.State());
   const Rect box = size == Vec2(0) ? data.frame : Rect::Around({}, size);
   const float rightEdge = Lerp(box.min.x, box.max.x, Clamp01(fillAmount));
   const Vec2 frameSize = data.frame.Size();

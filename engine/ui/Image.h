@@ -16,5 +16,6 @@ class Image final : public SpriteView {
 
  private:
   void Draw(Painter& painter) override;
+  const SpriteData& TwinFor(const PaintState& state) const;
   void DrawPart(Painter& painter, const SpriteData& data, Rect box, Rect uv, float rightEdge) const;
 };

@@ -32,7 +32,7 @@ void AddGull(Object& canvas, const Gull& gull) {
   kit::Loop(bird, Clip("glide", kGlideSeconds)
                       .X(bird, kit::Swing(kGlideSeconds, 1, 0, -5 * gull.side))
                       .Y(bird, kit::Swing(kGlideSeconds, 3, 0, 7))
-                      .ScaleY(bird, kit::Swing(kGlideSeconds, gull.beats, 1.3f, 0.4f)));
+                      .ScaleY(bird, kit::Swing(kGlideSeconds, gull.beats, 1.5f, 0.8f)));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr float kLift = 0.05f;  // the face lies above the pill's lip
 
 // Shares of a round button's diameter.
 constexpr float kRoundCanvas = 1.25f;
-constexpr float kRoundIcon = 0.78f;
+constexpr float kRoundIcon = 0.74f;
 
 }  // namespace
 

@@ -61,7 +61,7 @@ class AtlasTest : public testing::Test {
 };
 
 TEST_F(AtlasTest, ATrimmedSpriteKeepsItsPlaceAndHasNoDarkFringe) {
-  Source("dot", "width='40' height='20' data-pivot='4 6' data-grey='1'",
+  Source("dot", "width='40' height='20' data-pivot='4 6' data-grey='1' data-half='1'",
          "<rect x='10' y='4' width='8' height='6' fill='red'/>");
   for (const auto& [density, pixel] : {std::pair{"1.5x", 1 / 1.5f}, {"3x", 1 / 3.f}}) {
     const auto entries = Build({"s/dot"}, density);
@@ -71,6 +71,9 @@ TEST_F(AtlasTest, ATrimmedSpriteKeepsItsPlaceAndHasNoDarkFringe) {
     EXPECT_EQ(dot.At(1, 1), kRed);
     EXPECT_EQ(dot.At(0, 0), (Pixel{255, 0, 0, 0}));
     EXPECT_EQ(entries.at("s/dot~grey").At(1, 1), (Pixel{76, 76, 76, 255}));
+    const auto& half = entries.at("s/dot~half").measures;
+    EXPECT_NEAR(half[2] + half[4] / 2, 14, pixel);
+    EXPECT_NEAR(half[3] + half[5] / 2, 7, pixel);
     EXPECT_EQ(entries.at("s/white").At(-1, -1), kWhite);
   }
 }

@@ -55,6 +55,7 @@ void Sheet::Add(const std::string& name, const SpriteSource& source, const Image
     const Image picture = strip.Cropped({frame * width, 0, width, strip.Height()});
     AddFrame(frameName, source, picture);
     if (source.greyTwin) AddFrame(frameName + "~grey", source, picture.Greyed());
+    if (source.halfTwin) AddFrame(frameName + "~half", source, picture.Halved());
   }
 }
 

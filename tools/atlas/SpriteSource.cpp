@@ -81,6 +81,7 @@ SpriteSource SpriteSource::Read(const std::filesystem::path& file) {
   }
   source.trimmed = !svg.attribute("data-slice") && !svg.attribute("data-tile").as_bool();
   source.greyTwin = svg.attribute("data-grey").as_bool();
+  source.halfTwin = svg.attribute("data-half").as_bool();
   return source;
 }
 

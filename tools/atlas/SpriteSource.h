@@ -22,6 +22,7 @@ struct SpriteSource {
   std::array<float, 4> slice{};  // left, top, right, bottom
   bool trimmed = true;
   bool greyTwin = false;
+  bool halfTwin = false;
   float rollRadius = 0;
 };
 
