@@ -1,3 +1,4 @@
+#include "engine/draw/Screen.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/rewards/RewardTemplates.h"
 #include "ui/rewards/UIChestOpen.h"
@@ -6,14 +7,31 @@ namespace {
 
 using Panel = kit::Panel<UIChestOpen>;
 
-constexpr Vec2 kChest{0, -92};
-constexpr float kChestScale = 1.15f;
-constexpr Vec2 kButton{0, -240};
+constexpr Vec2 kChest{0, -98};
+constexpr float kChestScale = 1.1f;
+constexpr Vec2 kButton{0, -243};
 constexpr Vec2 kButtonSize{280, 72};
 constexpr Vec2 kCardSize{168, 184};
-constexpr std::array<Vec2, kChestSlots> kCardPlaces{{{-200, 128}, {0, 146}, {200, 128}}};
+constexpr std::array<Vec2, kChestSlots> kCardPlaces{{{-200, 124}, {0, 142}, {200, 124}}};
 constexpr std::array kCardTilts{6.0f, 0.0f, -6.0f};
 constexpr float kDealSeconds = 0.36f;
+constexpr Color kHallLight = Color::Hex(0xA23CE8);
+
+struct Heap {
+  const char* sprite;
+  Vec2 at;
+};
+constexpr Heap kHeaps[] = {
+    {"ui/gift", {470, -170}}, {"ui/coins-2", {556, -222}}, {"ui/gems-3", {384, -218}}, {"ui/gems-2", {476, -240}}};
+
+// It hides the home screen, and is large enough to do so while the panel is still growing.
+void AddHall(Object& body) {
+  kit::Field(body, "ui/white", {}, kScreenSize * 1.5f).Get<Image>().color = kit::InkOf(kit::Plum);
+  kit::Glow(body, kChest, 1400, kHallLight);
+  kit::Rays(body, kChest, 1300, kit::kGold.WithAlpha(0.35f));
+  kit::Twinkles(body, {}, {1100, 500});
+  for (const Heap& heap : kHeaps) kit::Icon(body, heap.sprite, heap.at);
+}
 
 void AddEmptyPlace(Object& place) {
   kit::Plate(place, kit::InkOf(kit::Plum).WithAlpha(0.75f), {}, kCardSize - 14.0f);
@@ -49,7 +67,7 @@ void AddCard(const Panel& panel, int slot) {
 // The dragon's invitation comes and goes with the button.
 Object& AddOpenButton(const Panel& panel) {
   Object& invitation = panel.Body().AddChild("Invitation", kButton);
-  kit::Bubble(invitation, TextId::OpenTheChest, Vec2(-462, 96) - kButton, {300, 170});
+  kit::Bubble(invitation, TextId::OpenTheChest, Vec2(-462, 84) - kButton, {300, 170});
   Button& open = kit::PillButton(invitation, TextId::Open, kit::Green, {}, kButtonSize);
   kit::Pulse(open.OnTap(*panel, &UIChestOpen::OnButtonOpenTaped).GetObject());
   return invitation;
@@ -59,13 +77,8 @@ Object& AddOpenButton(const Panel& panel) {
 
 Object& BuildChestPanel(Object& parent) {
   const Panel panel(parent);
-  Object& backdrop = panel.Backdrop();
-  kit::Glow(backdrop, {0, 20}, 1300, kit::InkOf(kit::Plum));
-  kit::Glow(backdrop, kChest, 800, Color::Hex(0xA23CE8));
-  kit::Rays(backdrop, kChest, 1100, kit::kGold.WithAlpha(0.35f));
-  kit::Twinkles(backdrop, {}, {900, 480});
-
-  kit::Ribbon(panel, TextId::Congratulations, {0, 272}, 560);
+  AddHall(panel);
+  kit::Ribbon(panel, TextId::Congratulations, {0, 280}, 680);
   kit::Mascot(panel, kit::Mood::Cheering, {-462, -160}, 0.9f);
   panel->blueChestSA = kit::Chest(panel, kit::ChestKind::Level, kChest, kChestScale);
   panel->purpleChestSA = kit::Chest(panel, kit::ChestKind::Star, kChest, kChestScale);

@@ -14,7 +14,7 @@ constexpr Vec2 kCardPitch{186, -166};
 constexpr Vec2 kCardSize{174, 148};
 constexpr Vec2 kLastCard{279, 39};
 constexpr Vec2 kLastCardSize{262, 314};
-constexpr Color kCover = kit::kBrown.WithAlpha(0.26f);
+constexpr Color kCover = Color::Hex(0x8A50D0).WithAlpha(0.2f);
 constexpr Color kFaded = Color::Hex(0xE4F5C8).WithAlpha(0.6f);
 
 TextId NameOf(int entry) { return BoosterName(BoosterOf(UIDailyLogin::rewardItems[entry])); }
@@ -33,7 +33,7 @@ Object& AddCard(const Frame& frame, int day, Vec2 at, Vec2 size) {
 // What lies over the reward: the cover, the tick and the day's number.
 void AddMarkers(const Frame& frame, int day, Object& card, Vec2 size) {
   Object& cover = kit::Plate(card, kCover, {}, size - 8.0f);
-  kit::Icon(cover, "ui/lock", {size.x / 2 - 24, size.y / 2 - 40}, 32);
+  kit::Icon(cover, "ui/lock", size / 2.0f - 14.0f, 34);
   frame->objMasks[day] = cover;
 
   Object& claimed = kit::Plate(card, kFaded, {}, size - 8.0f);

@@ -28,8 +28,8 @@ struct Link {
 void AddChain(Object& picture, const std::array<Link, 4>& links) {
   float x = -1.5f * kBallPitch;
   for (const auto& [kind, overlay] : links) {
-    Object& ball = AddBall(picture, kind, {x, 22});
-    if (overlay != nullptr) kit::Icon(ball, overlay, {});
+    Object& ball = AddBall(picture, kind, {x, 20});
+    if (overlay != nullptr) kit::Icon(ball, overlay, {}).GetObject().SetLocalScale(0.9f);
     x += kBallPitch;
   }
 }
@@ -72,9 +72,9 @@ void DrawMatch(Object& picture) {
 }
 
 void DrawSwap(Object& picture) {
-  AddDragon(picture, {-26, 0}, 0.62f);
+  AddDragon(picture, {-22, 0}, 0.52f);
   kit::Icon(picture, "ui/icon-retry", {74, 22}, 44);
-  AddHand(picture, {-28, -6});
+  AddHand(picture, {-30, -8});
 }
 
 void DrawDiscard(Object& picture) {

@@ -28,7 +28,7 @@ SwitchFaces AddSwitch(Button& button, std::string_view name, const std::string& 
 }
 
 void AddSwitches(const Frame& frame) {
-  Object& stage = kit::Stage(frame, {0, 132}, {516, 140});
+  Object& stage = kit::Stage(frame, {0, 120}, {516, 140});
   kit::Mascot(stage, kit::Mood::Calm, {0, 6}, 0.47f);
   const auto hotspot = [&](float x, auto handler) -> Button& {
     return kit::Hotspot(stage, {x, 0}, Vec2(kSwitchDiameter)).OnTap(*frame, handler);
@@ -59,14 +59,14 @@ Object& BuildSettingsPanel(Object& parent) {
   frame.CloseButton();
   AddSwitches(frame);
 
-  AddLanguageButton(frame, {-133, 8});
-  frame.Button(TextId::Help, kit::Blue, {133, 8}, kButtonSize, "ui/icon-help").OnTap(&UISetting::OnButtonHelpTadped);
-  frame.Button(TextId::RateUs, kit::Green, {-133, -74}, kButtonSize, "ui/icon-rate")
+  AddLanguageButton(frame, {-133, -6});
+  frame.Button(TextId::Help, kit::Blue, {133, -6}, kButtonSize, "ui/icon-help").OnTap(&UISetting::OnButtonHelpTadped);
+  frame.Button(TextId::RateUs, kit::Green, {-133, -88}, kButtonSize, "ui/icon-rate")
       .OnTap(&UISetting::OnButtonRateUsTadped);
-  frame.Button(TextId::Share, kit::Green, {133, -74}, kButtonSize, "ui/icon-share")
+  frame.Button(TextId::Share, kit::Green, {133, -88}, kButtonSize, "ui/icon-share")
       .OnTap(&UISetting::OnButtonShareTadped);
-  frame.Button(TextId::RemoveAds, kit::Blue, {-133, -156}, kButtonSize, "ui/icon-no-ads")
+  frame.Button(TextId::RemoveAds, kit::Blue, {-133, -170}, kButtonSize, "ui/icon-no-ads")
       .OnTap(&UISetting::OnButtonRemoveAdsTadped);
-  frame.Button(TextId::Exit, kit::Red, {133, -156}, kButtonSize, "ui/icon-exit").OnTap(&UISetting::OnButtonExitTadped);
+  frame.Button(TextId::Exit, kit::Red, {133, -170}, kButtonSize, "ui/icon-exit").OnTap(&UISetting::OnButtonExitTadped);
   return frame.Root();
 }
