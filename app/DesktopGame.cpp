@@ -35,14 +35,18 @@ void DesktopGame::Run() {
   pacer_.Restart();
   double seconds = 0;
   while (!events_.Closed() && !runtime_.QuitRequested() && !host_.WantsToQuit()) {
-    for (const InputEvent& event : events_.Poll()) runtime_.Push(event);
-    runtime_.RunFrame(seconds);
-    if (events_.Minimised()) {
-      SleepWhileMinimised();
-    } else {
-      ShowFrame();
-    }
+    RunFrame(seconds);
     seconds = pacer_.NextFrame(window_.RefreshRate());
+  }
+}
+
+void DesktopGame::RunFrame(double seconds) {
+  for (const InputEvent& event : events_.Poll()) runtime_.Push(event);
+  runtime_.RunFrame(seconds);
+  if (events_.Minimised()) {
+    SleepWhileMinimised();
+  } else {
+    ShowFrame();
   }
 }
 

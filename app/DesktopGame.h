@@ -15,9 +15,9 @@
 #include "platform/system/DeviceClock.h"
 #include "platform/text/PangoText.h"
 #include "platform/video/FramePacer.h"
-#include "platform/video/WindowRenderer.h"
 #include "platform/video/Window.h"
 #include "platform/video/WindowEvents.h"
+#include "platform/video/WindowRenderer.h"
 
 // The game in its window, on the real ports.
 class DesktopGame {
@@ -27,6 +27,8 @@ class DesktopGame {
 
   // Plays until the window is closed or the game quits.
   void Run();
+  // Runs one frame that took so long, and shows it.
+  void RunFrame(double seconds);
 
  private:
   void FitArtToWindow();
