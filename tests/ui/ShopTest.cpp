@@ -165,7 +165,8 @@ TEST_F(ShopTest, AWatchedVideoGrantsItsLifeEvenWhenThePanelHasGone) {
   ASSERT_TRUE(AwaitPanel("UILives"));
   game->host.standIn.reset();
   TapAndSettle("Watch");
-  TapAndSettle("Close");
+  TapNamed("Close");
+  ASSERT_TRUE(AwaitPanel(""));
   TapNamed("Play");
   AwaitRollIn();
   game->SendHostMessage("NotifyVideoWatched");

@@ -8,5 +8,5 @@ Object& BuildLevelChestInfoPanel(Object& parent);
 Object& BuildStarChestInfoPanel(Object& parent);
 Object& BuildDailyPanel(Object& parent);
 
-// "GameItems", the icon of any reward, 110 across, and "RotateCoin", a star chest's flying gem.
+// "GameItems", the icon of any reward, 110 across, and "RotateCoin", a spinning gem in flight.
 void RegisterRewardTemplates();
