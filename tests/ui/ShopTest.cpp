@@ -35,9 +35,17 @@ TEST_F(ShopTest, EachItemIsAskedOfTheHostAndCreditedWhenItAnswers) {
   };
   StartWith(0);
   TapAndSettle("Gems");
-  for (const auto [item, gems, hours] :
-       {Case{1, 100, 0}, {2, 500, 0}, {3, 1000, 2}, {4, 2500, 2}, {5, 5000, 2}, {6, 10000, 2}, {7, 500, 0},
-        {8, 1000, 0}, {9, 2500, 6}, {10, 5000, 12}, {11, 10000, 24}}) {
+  for (const auto [item, gems, hours] : {Case{1, 100, 0},
+                                         {2, 500, 0},
+                                         {3, 1000, 2},
+                                         {4, 2500, 2},
+                                         {5, 5000, 2},
+                                         {6, 10000, 2},
+                                         {7, 500, 0},
+                                         {8, 1000, 0},
+                                         {9, 2500, 6},
+                                         {10, 5000, 12},
+                                         {11, 10000, 24}}) {
     SCOPED_TRACE(item);
     const int gemsBefore = Gems();
     const int timeBefore = Lives().GetUnlimitedLeftTime();
@@ -74,7 +82,8 @@ TEST_F(ShopTest, ACoinPackNeedsItsWholePriceAndADoubleTapBuysOne) {
   };
   StartWith(0);
   TapAndSettle("Coins");
-  for (const auto& [button, price, coins] : {Case{"Coins1", 120, 2000}, {"Coins2", 500, 10000}, {"Coins3", 2000, 50000}}) {
+  for (const auto& [button, price, coins] :
+       {Case{"Coins1", 120, 2000}, {"Coins2", 500, 10000}, {"Coins3", 2000, 50000}}) {
     SCOPED_TRACE(button);
     const int before = Coins();
     const Object& pack = Named(button);
@@ -98,6 +107,15 @@ TEST_F(ShopTest, ACoinPackNeedsItsWholePriceAndADoubleTapBuysOne) {
   }
   TapAndSettle("Close");
   EXPECT_TRUE(Shows(std::to_string(Coins())));
+}
+
+TEST_F(ShopTest, UnderATipTheStoreStillKeepsTapsFromTheButtonsItHides) {
+  StartWith(0);
+  const Object& play = Named("Play");
+  TapAndSettle("Coins");
+  TapNamed("Coins1");
+  Tap(play);
+  EXPECT_TRUE(AwaitPanel("UIStore", 2.1));
 }
 
 TEST_F(ShopTest, EachOfferOfLivesLeadsToTheStoreWhenShortAndIsPaidOnce) {

@@ -51,7 +51,7 @@ Object& BuildSuccessPanel(Object& parent) {
   picture(UISuccessfullType::Lives, "ui/heart");
   for (const BoosterType booster : kBoosterTypes) picture(SuccessTypeOf(booster), kit::BoosterSprite(booster));
 
+  frame->objEnterParticle = kit::StarBurst(frame, {0, 42}, 230);
   frame->textBottom = kit::Label(frame, {}, kit::Paragraph(33), {0, -106}, {420, 92});
-  frame->objEnterParticle = kit::StarBurst(frame, {0, 42}, 280);
   return frame.Root();
 }
