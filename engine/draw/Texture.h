@@ -18,7 +18,7 @@ struct Texture {
   Picture picture;
   int revision = 0;
   std::vector<Area> changes;  // optional: what each of the latest revisions touched, to spare a whole upload
-  bool opaque = false;  // a backdrop: needs no blending
+  bool opaque = false;        // a backdrop: needs no blending
 
   static std::uint64_t NextId() {
     static std::uint64_t last = 0;

@@ -62,7 +62,9 @@ int LevelDataManager::OpenLevelsCount() const { return stored::InRange(kOpenLeve
 
 void LevelDataManager::SetOpenLevelsCount(int count) { Prefs::SetInt(kOpenLevelsKey, count); }
 
-int LevelDataManager::GetLevelStarCount(int level) const { return stored::InRange(stored::Key(kStarsKey, level), 0, kStars); }
+int LevelDataManager::GetLevelStarCount(int level) const {
+  return stored::InRange(stored::Key(kStarsKey, level), 0, kStars);
+}
 
 void LevelDataManager::SetLevelStarCount(int level, int count) {
   if (GetLevelStarCount(level) >= count) return;
@@ -82,7 +84,9 @@ bool LevelDataManager::IsStarCollected(int levelIndex) const {
   return stored::Flag(stored::Key(kStarsCollectedKey, levelIndex));
 }
 
-void LevelDataManager::SetStarCollected(int levelIndex) { stored::SetFlag(stored::Key(kStarsCollectedKey, levelIndex)); }
+void LevelDataManager::SetStarCollected(int levelIndex) {
+  stored::SetFlag(stored::Key(kStarsCollectedKey, levelIndex));
+}
 
 int LevelDataManager::GetLevelPlayTimes(int level) const { return stored::Count(stored::Key(kPlaysKey, level)); }
 

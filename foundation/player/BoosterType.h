@@ -16,7 +16,9 @@ enum class BoosterType {
 };
 
 inline constexpr int kBoosterCount = static_cast<int>(BoosterType::Count);
-inline constexpr std::array<BoosterType, kBoosterCount> kBoosterTypes{BoosterType::Boost0, BoosterType::Boost1, BoosterType::Boost2, BoosterType::Boost3, BoosterType::Boost4, BoosterType::Boost5, BoosterType::Boost6};
+inline constexpr std::array<BoosterType, kBoosterCount> kBoosterTypes{
+    BoosterType::Boost0, BoosterType::Boost1, BoosterType::Boost2, BoosterType::Boost3,
+    BoosterType::Boost4, BoosterType::Boost5, BoosterType::Boost6};
 
 constexpr bool IsBooster(GameItem item) { return item >= GameItem::Boost0; }
 

@@ -6,7 +6,9 @@
 DiskFiles::DiskFiles(std::filesystem::path resourceFolder, std::filesystem::path dataFolder)
     : resourceFolder_(std::move(resourceFolder)), dataFolder_(std::move(dataFolder)) {}
 
-std::optional<std::string> DiskFiles::ReadResource(std::string_view path) { return TryReadFile(resourceFolder_ / path); }
+std::optional<std::string> DiskFiles::ReadResource(std::string_view path) {
+  return TryReadFile(resourceFolder_ / path);
+}
 
 std::optional<std::string> DiskFiles::ReadData(std::string_view name) {
   return IsDataName(name) ? TryReadFile(dataFolder_ / name) : std::nullopt;

@@ -7,8 +7,8 @@
 #include "platform/files/Folders.h"
 #include "platform/standins/StandInServers.h"
 #include "platform/store/SqliteStore.h"
-#include "platform/video/WindowRenderer.h"
 #include "platform/video/Window.h"
+#include "platform/video/WindowRenderer.h"
 
 namespace {
 

@@ -15,8 +15,8 @@ struct FontFile {
 };
 
 constexpr FontFile kFontFiles[] = {
-    {"Dosis-ExtraBold.otf"},       {"Comfortaa-Bold.ttf"},        {"NotoSans-Bold.ttf"},
-    {"NotoSansArabic-Bold.ttf"},   {"NotoSansThai-Bold.ttf"},     {"NotoSansDevanagari-Bold.ttf"},
+    {"Dosis-ExtraBold.otf"},     {"Comfortaa-Bold.ttf"},    {"NotoSans-Bold.ttf"},
+    {"NotoSansArabic-Bold.ttf"}, {"NotoSansThai-Bold.ttf"}, {"NotoSansDevanagari-Bold.ttf"},
     {"NotoSansCJK-Bold.ttc", 0},  // Japanese
     {"NotoSansCJK-Bold.ttc", 1},  // Korean
     {"NotoSansCJK-Bold.ttc", 3},  // Traditional Chinese

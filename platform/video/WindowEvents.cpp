@@ -11,9 +11,11 @@ namespace {
 constexpr int kSignalCheckMilliseconds = 250;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_a, Key::A},
-    {SDLK_d, Key::D},           {SDLK_p, Key::P},            {SDLK_s, Key::S},
-    {SDLK_w, Key::W},           {SDLK_1, Key::Digit1},       {SDLK_F10, Key::F10},
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+    {SDLK_a, Key::A},           {SDLK_d, Key::D},
+    {SDLK_p, Key::P},           {SDLK_s, Key::S},
+    {SDLK_w, Key::W},           {SDLK_1, Key::Digit1},
+    {SDLK_F10, Key::F10},
 };
 
 std::optional<InputEvent> KeyInput(const SDL_KeyboardEvent& event) {

@@ -52,8 +52,10 @@ void BuildHomeScene(Object& root) {
 
 void RegisterHomeScene() {
   Scene::Register("Menu", BuildHomeScene);
-  RegisterTemplate("StarToChest", [](Object& parent) -> Object& { return kit::Icon(parent, "ui/star", {}).GetObject(); });
+  RegisterTemplate("StarToChest",
+                   [](Object& parent) -> Object& { return kit::Icon(parent, "ui/star", {}).GetObject(); });
   RegisterTemplate("ChestEffect", [](Object& parent) -> Object& { return kit::StarBurst(parent, {}, 110); });
   RegisterTemplate("StarEffect", [](Object& parent) -> Object& { return kit::StarBurst(parent, {}, 40); });
-  RegisterTemplate("particle_add_gold_effect", [](Object& parent) -> Object& { return kit::StarBurst(parent, {}, 40); });
+  RegisterTemplate("particle_add_gold_effect",
+                   [](Object& parent) -> Object& { return kit::StarBurst(parent, {}, 40); });
 }

@@ -2,11 +2,11 @@
 
 #include "scenes/kit/Kit.h"
 #include "ui/home/Menu.h"
-#include "ui/widgets/OnlyOneGuide.h"
+#include "ui/piggy/PiggyItem.h"
 #include "ui/rewards/DailyItem.h"
 #include "ui/rewards/LevelChestItem.h"
-#include "ui/piggy/PiggyItem.h"
 #include "ui/rewards/StarChestItem.h"
+#include "ui/widgets/OnlyOneGuide.h"
 
 namespace {
 

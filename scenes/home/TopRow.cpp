@@ -3,9 +3,9 @@
 #include "engine/ui/Canvas.h"
 #include "scenes/kit/Kit.h"
 #include "ui/home/Menu.h"
-#include "ui/rewards/GemEndPos.h"
 #include "ui/rating/RateItem.h"
 #include "ui/rating/ShareButton.h"
+#include "ui/rewards/GemEndPos.h"
 #include "ui/shop/TopLivesItem.h"
 
 namespace {

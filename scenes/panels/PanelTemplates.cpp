@@ -3,9 +3,9 @@
 #include "engine/core/Templates.h"
 #include "scenes/panels/LevelPanelTemplates.h"
 #include "scenes/panels/TipPanel.h"
-#include "scenes/panels/shop/ShopTemplates.h"
 #include "scenes/panels/rewards/RewardTemplates.h"
 #include "scenes/panels/settings/SettingsTemplates.h"
+#include "scenes/panels/shop/ShopTemplates.h"
 #include "ui/manager/UIPanelType.h"
 
 namespace {

@@ -15,8 +15,8 @@ constexpr float kTrimSpacing = 78;
 constexpr float kTrimSway = 16;
 
 void LayShadow(Collage& collage, const Trail& trail, float from, float to) {
-  collage.Lay(trail,
-              {{cutouts::kShade.name, kShadowTile}, from + kShadowInset, to - kShadowInset, kShadowShift, kShadowAlpha});
+  collage.Lay(
+      trail, {{cutouts::kShade.name, kShadowTile}, from + kShadowInset, to - kShadowInset, kShadowShift, kShadowAlpha});
 }
 
 // An end piece is drawn facing +x, away from what it ends.

@@ -42,7 +42,8 @@ Clearing ClearingAround(const LevelLayout& layout, const std::vector<Trail>& tra
     clearing.Occupy(trail.Points().back(), kHoleRoom);
   }
   for (const auto& [path, from, to] : layout.tunnels) OccupyStretch(clearing, trails[path], from, to, kCoverRoom);
-  for (const auto& [path, under, from, to] : layout.bridges) OccupyStretch(clearing, trails[path], from, to, kCoverRoom);
+  for (const auto& [path, under, from, to] : layout.bridges)
+    OccupyStretch(clearing, trails[path], from, to, kCoverRoom);
   return clearing;
 }
 

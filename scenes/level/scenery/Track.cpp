@@ -75,7 +75,8 @@ void LayWeeds(Collage& floor, const Trail& trail, Rng& rng) {
 // The trail goes round twice and its middle lap is laid, because a trail's ends are straight and would not meet.
 void LayVergeRing(Collage& floor, Vec2 centre, float radius, float width) {
   std::vector<Vec2> points;
-  for (float angle = 0; angle <= 2 * 360; angle += kRingStepDegrees) points.push_back(centre + DirectionOf(angle) * radius);
+  for (float angle = 0; angle <= 2 * 360; angle += kRingStepDegrees)
+    points.push_back(centre + DirectionOf(angle) * radius);
   const Trail twice(std::move(points));
   const float lap = twice.Length() / 2;
   floor.Lay(twice, {{cutouts::kVerge.name, {lap / kTilesPerRing, width}}, lap / 2, lap * 3 / 2, kVergeShift});
