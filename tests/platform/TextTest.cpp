@@ -21,7 +21,8 @@ TEST(Text, EveryTextOfEveryLanguageHasItsGlyphs) {
     std::ifstream lines(file.path());
     for (std::string line; std::getline(lines, line);) {
       text.BeginFrame(1);
-      EXPECT_EQ(text.Layout({line.substr(line.find('\t') + 1), language, 16}).missingGlyphs, 0) << language << line;
+      EXPECT_EQ(text.Layout({line.substr(line.find('\t') + 1), language, 16}).missingGlyphs, 0)
+          << language << ": " << line;
     }
     ++languages;
   }

@@ -47,6 +47,10 @@ TEST_F(CompileTextsTest, NamesTheFileAndLineOfAFault) {
       {"1\ta\n\n2\tb\n3\tc\n", "xx.tsv:2: expected"},
       {"1\ta\n2 b\n3\tc\n", "xx.tsv:2: expected"},
       {"1\ta\n2\tb\tb\n3\tc\n", "xx.tsv:2: expected"},
+      {"1\ta\n2\tb\rb\n3\tc\n", "xx.tsv:2: expected"},
+      {"\xEF\xBB\xBF"
+       "1\ta\n2\tb\n3\tc\n",
+       "xx.tsv:1: expected"},
   };
   for (const auto& [content, error] : cases) {
     EXPECT_FALSE(Compile(content)) << content;
