@@ -79,16 +79,19 @@ class Element {
   std::optional<std::string> text_;
 };
 
-void ReadPosition(const Element& element, Vec3& position) {
-  if (element.HasItems(2)) position = {element.Item<float>(0), element.Item<float>(1), 0};
+// A place in the level's plane: its depth is left as it was.
+void ReadPlace(const Element& element, Vec3& place) {
+  if (!element.HasItems(2)) return;
+  place.x = element.Item<float>(0);
+  place.y = element.Item<float>(1);
 }
 
-void ReadStart(const Element& element, Vec3& position, int& rotation) {
+void ReadStart(const Element& element, Vec3& place, int& rotation) {
   if (!element) {
-    position.x = position.y = LevelFields::kNowhere;
+    place.x = place.y = LevelFields::kNowhere;
     rotation = 0;
   } else if (element.HasItems(3)) {
-    ReadPosition(element, position);
+    ReadPlace(element, place);
     rotation = element.Item<int>(2);
   }
 }
@@ -100,10 +103,13 @@ void ReadScoring(pugi::xml_node root, LevelFields& level) {
 }
 
 void ReadPlaces(pugi::xml_node root, LevelFields& level) {
-  ReadPosition(Element(root, "PlayerBase"), level.PlayerPos);
+  ReadPlace(Element(root, "PlayerBase"), level.PlayerPos);
   const Element chest(root, "ChestPos");
-  if (!chest) level.ChestPos = Vec3(LevelFields::kNowhere);
-  ReadPosition(chest, level.ChestPos);
+  if (!chest) {
+    level.ChestPos = Vec3(LevelFields::kNowhere);
+  } else if (chest.HasItems(2)) {
+    level.ChestPos = {chest.Item<float>(0), chest.Item<float>(1), 0};
+  }
   ReadStart(Element(root, "StartBase"), level.StartPos, level.StartRotation);
   ReadStart(Element(root, "StartBase2"), level.StartPos2, level.StartRotation2);
 }
@@ -120,7 +126,7 @@ void ReadChains(pugi::xml_node root, LevelFields& level) {
     level.startBallCounts[chain] = element("StartBallCount").Or(level.startBallCounts[chain]);
     level.speeds[chain] = element("Speed").Or(level.speeds[chain]);
     level.startSpeeds[chain] = element("StartSpeed").Or(level.startSpeeds[chain]);
-    ReadPosition(element("FinishBase"), level.finishPos[chain]);
+    ReadPlace(element("FinishBase"), level.finishPos[chain]);
   }
 }
 

@@ -5,10 +5,12 @@
 #include "app/Options.h"
 #include "platform/files/FileAccess.h"
 #include "platform/store/DataFolderLock.h"
+#include "platform/store/Database.h"
 #include "tests/support/ChildProcess.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 std::variant<Options, int> Parse(std::vector<const char*> arguments, std::ostream& output) {
@@ -44,10 +46,29 @@ TEST(Options, ABadOneGetsTheUsage) {
 
 class ProgramTest : public testing::Test {
  protected:
-  // With no display and no sound device, but for what `setting` gives it.
-  ChildProcess Start(const std::string& setting, const std::filesystem::path& data) const {
+  // With no display and no sound device, but for what `setting` gives it. The device's language is English.
+  ChildProcess Start(const std::string& setting, const std::filesystem::path& data,
+                     const std::string& language = "en") const {
     return ChildProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                         "SDL_AUDIODRIVER=none", setting, program_, "--data-dir", data});
+                         "SDL_AUDIODRIVER=none", "LANGUAGE=" + language, setting, program_, "--data-dir", data});
+  }
+
+  // What the game has committed to its save so far.
+  PrefMap Saved() const {
+    try {
+      return Database(data_ / "save.db").Query("SELECT key, value FROM prefs");
+    } catch (const DatabaseError&) {
+      return {};  // not made yet
+    }
+  }
+
+  [[nodiscard]] bool AwaitSaved(std::string_view key) const {
+    const auto limit = std::chrono::steady_clock::now() + 1min;
+    while (!Saved().contains(key)) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    return true;
   }
 
   void ExpectRefusal(const std::string& setting, const std::filesystem::path& data, const char* reason) const {
@@ -84,6 +105,42 @@ TEST_F(ProgramTest, ASignalEndsItCleanly) {
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_TRUE(std::filesystem::exists(data_ / "save.db"));
     EXPECT_FALSE(std::filesystem::exists(data_ / "save.db-wal"));
+  }
+}
+
+TEST_F(ProgramTest, AFirstStartLeavesTheFirstRunStateAndASecondStartKeepsIt) {
+  PrefMap expected{{"has_run", 1200},
+                   {"gold_count", 0},
+                   {"gems_count", 0},
+                   {"version", 1},
+                   {"cash_count", "10"},
+                   {"start_times", 1},
+                   {"lang", 7},
+                   {"max_lives", 5},
+                   {"current_lives", 5},
+                   {"testlevel1_scale", 1},
+                   {"level_star_collected_0", 1}};
+  for (int booster = 0; booster < 7; ++booster) expected["booster_count_Boost" + std::to_string(booster)] = 3;
+
+  for (const int start : {1, 2}) {
+    ChildProcess game = Start(offscreen_, data_, "de");
+    // The home screen has shown, and the stand-in time server has answered.
+    ASSERT_TRUE(game.WaitForOutput("host setCurrentLevel 1\n")) << game.Output();
+    ASSERT_TRUE(AwaitSaved("phone_net_time_delta")) << game.Output();
+    ASSERT_TRUE(AwaitSaved("testlevel1_scale")) << game.Output();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+
+    PrefMap saved = Saved();
+    // Measured against the stand-in time server, which tells the device's clock in whole seconds.
+    const double offset = std::stod(std::get<std::string>(saved.extract("phone_net_time_delta").mapped()));
+    EXPECT_TRUE(offset >= 0 && offset < 10) << offset;
+    // Drawn from the device's clock at the first start.
+    if (start == 1) expected["test_paramlevel1_scale"] = saved.at("test_paramlevel1_scale");
+    EXPECT_THAT(expected["test_paramlevel1_scale"], testing::AnyOf(PrefValue(1), PrefValue(2)));
+    expected["start_times"] = start;
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(start == 1, game.Output().find("host onEvent level1_scale_1") != std::string::npos);
   }
 }
 

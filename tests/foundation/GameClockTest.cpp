@@ -105,6 +105,23 @@ TEST_F(GameClockTest, TheClockAndTheLivesRunOnGameTime) {
   EXPECT_EQ(lives.passedSeconds, 12);
 }
 
+TEST_F(GameClockTest, AStopwatchRunsOnTheGameClockForAWeekAtMost) {
+  Start();
+  TimeManager& clock = *TimeManager::Instance();
+  EXPECT_EQ(std::pair(clock.GetLeftBuidingDeltaTime(1, 2), clock.GetDailyTime()), std::pair(0.f, -1.f));
+  clock.SetLeftBuidingDeltaTime(1, 2);
+  Play(90s);
+  run->GetRuntime().SetPaused(true);
+  clock.SetLeftBuidingDeltaTime(1, 2);  // not while the game is in the background
+  run->GetRuntime().SetPaused(false);
+  EXPECT_EQ(clock.GetLeftBuidingDeltaTime(1, 2), 90);
+  EXPECT_EQ(clock.GetLeftBuidingDeltaTime(2, 1), 0);
+  for (const auto& [days, seconds] : {std::pair{30, 604800.f}, {-60, 0.f}}) {
+    clock.dateTime = clock.dateTime.AddSeconds(days * 86400.0);
+    EXPECT_EQ(clock.GetLeftBuidingDeltaTime(1, 2), seconds) << days;
+  }
+}
+
 class DailyRewardTest : public ServicesTest {
  protected:
   static DailyLoginMode& Daily() { return DailyLoginMode::Instance(); }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/level/LevelFile.h"
+#include "tests/support/GermanLocale.h"
 
 namespace {
 
@@ -75,6 +76,35 @@ TEST(LevelFileTest, ElementsThatAreTooShortChangeNothing) {
   EXPECT_EQ(level.lineCount, 1);
   EXPECT_THAT(level.fixLeveleData, testing::IsEmpty());
   EXPECT_THAT(level.fixMouthData, ElementsAre(ElementsAre(1, 2, 3, 4, 55)));
+}
+
+TEST(LevelFileTest, APlaceTakesXAndYAndOnlyTheChestIsLaidFlat) {
+  LevelFields previous;
+  for (Vec3* place : {&previous.PlayerPos, &previous.ChestPos, &previous.StartPos, &previous.StartPos2,
+                      &previous.finishPos[0], &previous.finishPos[1]}) {
+    place->z = 7;
+  }
+  const LevelFields level = Parse(
+      "<PlayerBase>1,2</PlayerBase><ChestPos>3,4</ChestPos><StartBase>5,6,0</StartBase>"
+      "<FinishBase1>9,10</FinishBase1><FinishBase2>11</FinishBase2>",
+      previous);
+  EXPECT_THAT(
+      (std::array{level.PlayerPos, level.ChestPos, level.StartPos, level.StartPos2, level.finishPos[0],
+                  level.finishPos[1]}),
+      ElementsAre(Vec3(1, 2, 7), Vec3(3, 4, 0), Vec3(5, 6, 7), Vec3(-100, -100, 7), Vec3(9, 10, 7), Vec3(0, 0, 7)));
+}
+
+// The files are written with a decimal point, whatever the player's locale would write.
+TEST(LevelFileTest, NumbersReadTheSameInAGermanLocale) {
+  const GermanLocale german;
+  const LevelFields level = Parse(
+      "<BallScale> 1.25 </BallScale><Speed1>0.5</Speed1><StartSpeed1>-2.75</StartSpeed1>"
+      "<PlayerBase>1.5,-0.25</PlayerBase><StarScores>1000,2000,3500</StarScores>");
+  EXPECT_EQ(level.ballScale, 1.25f);
+  EXPECT_EQ(std::pair(level.speeds[0], level.startSpeeds[0]), std::pair(0.5f, -2.75f));
+  EXPECT_EQ(level.PlayerPos, Vec3(1.5, -0.25, 0));
+  EXPECT_EQ(level.starScores, (std::array{1000, 2000, 3500}));
+  EXPECT_THROW(Parse("<BallScale>1,25</BallScale>"), LevelFileError);
 }
 
 TEST(LevelFileTest, AFaultNamesItsElement) {
