@@ -7,6 +7,7 @@
 #include "foundation/text/Parsing.h"
 #include "tools/playtest/Jobs.h"
 #include "tools/playtest/LevelPlay.h"
+#include "tools/playtest/Shots.h"
 #include "tools/playtest/Soak.h"
 
 namespace {
@@ -66,6 +67,15 @@ int main(int argc, char** argv) try {
   addCommand("soak", "Wild mixes of special balls, with boosters, pauses and continues", [&] {
     for (const int seed : ParseRanges(seeds, kHighestSeed)) jobs.emplace_back([seed] { return Soak(seed); });
   });
+
+  std::string folder;
+  std::string language = "en";
+  CLI::App* const shotsCommand =
+      options.add_subcommand("shots", "A picture of each scene, lesson and panel")->callback([&] {
+        jobs.emplace_back([&] { return TakeShots(folder, language); });
+      });
+  shotsCommand->add_option("folder", folder, "Where the pictures go")->required();
+  shotsCommand->add_option("--language", language, "Such as de")->capture_default_str();
 
   CLI11_PARSE(options, argc, argv);
   return RunJobs(jobs, processes) ? EXIT_SUCCESS : EXIT_FAILURE;
