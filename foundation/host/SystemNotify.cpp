@@ -85,5 +85,4 @@ void SystemNotify::NotifyShowOurBigAd() {
 
 void SystemNotify::NotifyOfferwallStatus(std::string_view status) {
   isOfferwallsReady = status == "1";
-  OnOfferWall->Raise();
 }

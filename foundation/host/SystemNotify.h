@@ -15,7 +15,6 @@ class SystemNotify final : public MonoSingleton<SystemNotify> {
   // The host's last reports.
   static inline RunStatic<bool> isVideoReady;
   static inline RunStatic<bool> isOfferwallsReady;
-  static inline RunStatic<Event> OnOfferWall;
   // What the last video was asked for.
   static inline RunStatic<VideoResquet> videoBonusType;
 

@@ -41,10 +41,7 @@ void SystemPorting::OpenBigAd() { SendMesseageToAndroid(ANDROID_MSG_SHOW_AD); }
 
 void SystemPorting::Open5Star() { SendMesseageToAndroid(ANDROID_MSG_GOTO_RATE); }
 
-void SystemPorting::OpenMoreGames() {
-  SendMesseageToAndroid(ANDROID_MSG_SHOW_MORE);
-  onOpenMore->Raise();
-}
+void SystemPorting::OpenMoreGames() { SendMesseageToAndroid(ANDROID_MSG_SHOW_MORE); }
 
 void SystemPorting::EnterLevel(int stage) { SendMesseageToAndroid(kLevelEntered + stage); }
 

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "engine/core/Event.h"
-#include "engine/core/RunStatic.h"
 #include "foundation/host/InAppPurchaseItem.h"
 #include "foundation/host/VideoResquet.h"
 
@@ -33,9 +31,6 @@ class SystemPorting {
   static constexpr int ANDROID_MSG_SHOW_NATIVE_AD_SMALL = 31;
   static constexpr int ANDROID_MSG_HIDE_NATIVE_AD_SMALL = 32;
   static constexpr int ANDROID_MSG_BUY_ITEM1 = 51;
-
-  // Raised when the player has been sent to the maker's other games.
-  static inline RunStatic<Event> onOpenMore;
 
   // Requests.
   static void SendMesseageToAndroid(int msg);

@@ -35,10 +35,7 @@ void LevelDataManager::SetCurrentScore(int score) {
   scoreChangeAction->Raise();
 }
 
-void LevelDataManager::SetCurrentPoints(int points) {
-  currentPoints = points;
-  pointsChangeAction->Raise();
-}
+void LevelDataManager::SetCurrentPoints(int points) { currentPoints = points; }
 
 void LevelDataManager::TryParseLevelData(int level) {
   if (level == parseLevel || level > levelIndexMax) return;

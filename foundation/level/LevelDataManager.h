@@ -13,7 +13,6 @@ class LevelDataManager final : public BaseSingleton<LevelDataManager>, public Le
 
   // Raised by every write, also of an unchanged value.
   static inline RunStatic<Event> scoreChangeAction;
-  static inline RunStatic<Event> pointsChangeAction;
   // Raised when a win opens a new level.
   Event actionOpenLevelChanged;
 

@@ -84,7 +84,6 @@ void TimeManager::ParseTime(std::string_view data) {
   if (PhoneTimeNetTimeDelta() == 0) SetPhoneTimeNetTimeDelta(DateTime::Now().SecondsSince(*serverTime));
   dateTime = serverTime->AddSeconds(PhoneTimeNetTimeDelta());
   isNetworkTimeReady = true;
-  notifyNetworkTimeGot.Raise();
 }
 
 double TimeManager::PhoneTimeNetTimeDelta() const {

@@ -31,7 +31,6 @@ class TimeManager final : public MonoSingleton<TimeManager> {
 
   DateTime dateTime = DateTime::Now();
   bool isNetworkTimeReady = false;
-  Event notifyNetworkTimeGot;
 
  private:
   void Awake() override;
