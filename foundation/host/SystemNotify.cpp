@@ -83,6 +83,4 @@ void SystemNotify::NotifyShowOurBigAd() {
   }
 }
 
-void SystemNotify::NotifyOfferwallStatus(std::string_view status) {
-  isOfferwallsReady = status == "1";
-}
+void SystemNotify::NotifyOfferwallStatus(std::string_view status) { isOfferwallsReady = status == "1"; }
