@@ -87,6 +87,24 @@ TEST_F(EconomyTest, ABoosterUnlocksOnceItsLevelIsWon) {
   EXPECT_EQ(boosters.GetNewBooster(), 5);
 }
 
+TEST_F(EconomyTest, UnlimitedUseOfABoosterAddsUpAndRunsOnTheDevicesClock) {
+  Start();
+  constexpr BoosterType kType = BoosterType::Boost4;
+  const auto boosters = []() -> BoosterModel& { return BoosterModel::Instance(); };
+  const RaiseCount added(boosters().actionAddCountOrTime);
+  boosters().AddUnlimitedTime(kType, 600);
+  boosters().AddUnlimitedTime(kType, 600);
+  EXPECT_EQ(added.times, 2);
+  Restart(std::chrono::seconds(1000));
+  EXPECT_EQ(boosters().GetUnlimitedLeftTime(kType), 200);
+  EXPECT_TRUE(boosters().IsBoosterNewAdded(kType));
+  EXPECT_EQ(boosters().GetUnlimitedLeftTime(BoosterType::Boost3), 0);
+  Restart(std::chrono::seconds(300));
+  EXPECT_EQ(boosters().GetUnlimitedLeftTime(kType), 0);
+  boosters().AddUnlimitedTime(kType, 60);
+  EXPECT_EQ(boosters().GetUnlimitedLeftTime(kType), 60) << "time bought after the end counts from now";
+}
+
 TEST_F(EconomyTest, TheStarChestFillsToTwentyAndMovesOnWhenOpened) {
   Start();
   const RaiseCount stars(StarChestModel::Instance().actionStarChanged);

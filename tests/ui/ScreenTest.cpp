@@ -10,7 +10,7 @@
 
 void ScreenTest::Start(PrefMap save, bool standIns) {
   if (game) TearDown();
-  game.emplace(HeadlessOptions{.run = {.developerKeys = true}, .save = std::move(save), .standIns = standIns});
+  game.emplace(HeadlessOptions{.run = {.developerKeys = developerKeys}, .save = std::move(save), .standIns = standIns});
   game->Step();
 }
 

@@ -46,4 +46,5 @@ class ScreenTest : public testing::Test {
   static void SetGems(int gems);
 
   std::optional<HeadlessGame> game;
+  bool developerKeys = true;  // for the games started from now on
 };
