@@ -1,7 +1,9 @@
 #include <chrono>
 
 #include "engine/core/Scene.h"
+#include "engine/draw/Camera.h"
 #include "engine/services/Prefs.h"
+#include "foundation/GameManager.h"
 #include "foundation/level/LevelDataManager.h"
 #include "foundation/player/DataManager.h"
 #include "foundation/player/LivesModel.h"
@@ -208,6 +210,24 @@ TEST_F(LevelEndTest, ARatingTakesThePlaceOfTheAdvertAndTheCrossLeadsHome) {
   TapNamed("Close");
   game->RunFor(4);
   EXPECT_EQ(Scene::Name(), "Menu");
+}
+
+TEST_F(LevelEndTest, APromptDueJustAsThePanelIsLeftLeavesTheHomeScreenFree) {
+  int left = 0;
+  // The prompt is due a second after the panel has opened, which takes a fifth of that.
+  for (int frames = 25; frames <= 32; ++frames) {
+    SCOPED_TRACE(frames);
+    StartLevel(AtLevel(7));
+    game->PressKey(Key::P);
+    game->Step(20);
+    const Vec2 onward = Camera::WorldToScreen(playtest::ButtonSaying(TextId::Continue)->GetObject().Position());
+    game->Step(frames);
+    game->Tap(onward);
+    if (Scene::Name() != "Menu") continue;  // the prompt came first, and took the tap
+    ++left;
+    EXPECT_TRUE(GameManager::Instance()->canCoreGameRespond);
+  }
+  EXPECT_GT(left, 0);
 }
 
 TEST_F(LevelEndTest, EveryStarsCoinReachesThePiggyOnceHoweverSoonThePanelIsLeft) {

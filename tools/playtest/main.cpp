@@ -7,6 +7,7 @@
 #include "foundation/text/Parsing.h"
 #include "tools/playtest/Jobs.h"
 #include "tools/playtest/LevelPlay.h"
+#include "tools/playtest/Monkey.h"
 #include "tools/playtest/Shots.h"
 #include "tools/playtest/Soak.h"
 
@@ -76,6 +77,16 @@ int main(int argc, char** argv) try {
       });
   shotsCommand->add_option("folder", folder, "Where the pictures go")->required();
   shotsCommand->add_option("--language", language, "Such as de")->capture_default_str();
+
+  double minutes = 10;
+  CLI::App* const monkeyCommand =
+      addCommand("monkey", "Random taps, double taps, holds, keys and host messages, from saves at random stages", [&] {
+        for (const int seed : ParseRanges(seeds, kHighestSeed))
+          jobs.emplace_back([seed, minutes] { return Monkey(seed, minutes); });
+      });
+  monkeyCommand->add_option("--minutes", minutes, "Of game time, for each seed")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
 
   CLI11_PARSE(options, argc, argv);
   return RunJobs(jobs, processes) ? EXIT_SUCCESS : EXIT_FAILURE;

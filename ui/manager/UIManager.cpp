@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "foundation/AudioManager.h"
 #include "foundation/GameManager.h"
@@ -24,7 +25,10 @@ void UnfreezeGame() {
 }  // namespace
 
 void UIManager::OpenPanel(UIPanelType panelType) {
-  // A panel that opened in a scene's last frame went with that scene.
+  // A panel asked for in a scene's last frame, such as a prompt that was due just as the player left, would go with
+  // the scene and leave the next one frozen behind nothing.
+  if (Scene::IsLeaving()) return;
+  // One that opened in a scene loaded without clearing the stack went with that scene.
   std::erase_if(panelStack, [](Ref<UIBasePanel> open) { return !open; });
 
   UIBasePanel& panel = GetOrCreatePanel(panelType);

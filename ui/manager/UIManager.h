@@ -12,7 +12,7 @@
 // for as long as any is open.
 class UIManager final : public BaseSingleton<UIManager> {
  public:
-  // Does nothing to a kind that is open already.
+  // Does nothing to a kind that is open already, nor while the scene is being left.
   void OpenPanel(UIPanelType panelType);
   // Closes the top panel.
   void ClosePanel();
