@@ -1,6 +1,7 @@
 #include "engine/draw/Camera.h"
 #include "foundation/level/LevelDataManager.h"
 #include "foundation/player/LivesModel.h"
+#include "gameplay/path/CurveCreator.h"
 #include "tests/gameplay/LevelTest.h"
 #include "tools/playtest/Screens.h"
 
@@ -52,6 +53,20 @@ TEST_F(EndingTest, ALossWaitsForTheShotInFlightAndBeatsAWinThatComesWithIt) {
 
   TapOn(*game, ButtonSaying(TextId::PlayOn)->GetObject());
   EXPECT_TRUE(AwaitPanel("UIComplete"));
+}
+
+TEST_F(EndingTest, TheInsertionMarkerNeverLosesTheLevel) {
+  // Under the end of the path.
+  Start("r", {.elements = "<PlayerBase>7,0</PlayerBase>"});
+  // The shot goes in a little short of the hole, and the marker that leads it two points further on, to the hole.
+  MainStart& chain = Chain();
+  const float target = static_cast<float>(chain.Path().PointCount()) - 2.5f;
+  chain.OnlyMove(0, target - chain.ballDiameter / chain.curvePointInterval - static_cast<float>(chain.Ball(0).c), -1,
+                 0);
+  Fire('o', 0, 0.3f);
+  game->RunFor(2);
+  EXPECT_EQ(Row(), "or");
+  EXPECT_TRUE(Controller().IsInPlay());
 }
 
 TEST_F(EndingTest, GivingUpRollsEveryChainOut) {

@@ -99,14 +99,55 @@ TEST_F(MatchingTest, ATunnelShieldsItsBallsAndNoOthers) {
 }
 
 TEST_F(MatchingTest, TheLastBirdClearsTheChainHoweverItIsFreed) {
-  for (const char* row : {"yr^rbgb", "gvr^Fbgyb"}) {
-    Start(row);
-    Fire('r', row[0] == 'y' ? 1 : 3);
+  const struct {
+    const char* how;
+    const char* row;
+    const char* elements;
+    int target;
+  } cases[] = {
+      {"matched", "yr^rbgb", "", 1},
+      {"burned", "gvr^Fbgyb", "", 3},
+      // The stone carries a bird of the script's; the level's own sits on the blue ball.
+      {"rolled off as a stone", "rrSyb^", "<LevelData>0,0,206,2,1,0,0,0,0,0</LevelData>", 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.how);
+    Start(test.row, {.elements = test.elements});
+    Fire('r', test.target);
     game->RunFor(0.6);
     EXPECT_TRUE(FeatherItem::Instance()->HasAllSaved());
     EXPECT_TRUE(AwaitPanel("UIComplete"));
     EXPECT_EQ(FeatherItem::Instance()->CurrentCount(), 1);
   }
+}
+
+TEST_F(MatchingTest, ABurnBallThatRollsOffTheStartExplodesOnce) {
+  Start("rbF");
+  SetSpeed(-3);
+  Chain().SearchStopFromFront();
+  game->RunFor(3);
+  EXPECT_EQ(Row(), "");
+  EXPECT_EQ(game->audio.Played("Sound/bomb"), 1);
+}
+
+TEST_F(MatchingTest, AFreedStoneThatIsGoneBeforeTheHoleStillLetsTheLevelBeWon) {
+  Start("rrS");
+  const Ref<BallControl> stone = Chain().Ball(2);
+  Fire('r', 1);
+  ASSERT_TRUE(game->RunUntil([stone] { return stone->isSetToEndDestroy; }));
+  Destroy(stone->GetObject());
+  EXPECT_TRUE(AwaitPanel("UIComplete"));
+}
+
+TEST_F(MatchingTest, AShotPassesABallThatIsInNoChain) {
+  Start("rbygv");
+  // Halfway between the shooter and the front ball, out of every chain.
+  const Ref<BallControl> stray = Chain().Ball(2);
+  Chain().RemoveBall(*stray);
+  stray->GetObject().SetPosition(Chain().Ball(0).GetObject().Position() / 2.0f);
+  FireAndSettle('o', 0);
+  EXPECT_EQ(Row(), "robgv");
+  EXPECT_TRUE(stray);
 }
 
 TEST_F(MatchingTest, LeftoverBirdsGoToPlainBallsAndAMissingOneDoesNotBlockTheWin) {

@@ -44,6 +44,16 @@ TEST_F(ShooterTest, ATapOnItSwapsEvenAfterABallWasReplacedInMidSwap) {
   EXPECT_EQ(Shots(), 0);
 }
 
+TEST_F(ShooterTest, APressWithAnEmptyMouthFiresNothing) {
+  Start("rby");
+  Destroy(Controller().MoveBall->GetObject());
+  game->Step();
+  TapAt(kOpenField);
+  game->RunFor(1);
+  EXPECT_EQ(Shots(), 0);
+  EXPECT_FALSE(Controller().LastBall);
+}
+
 TEST_F(ShooterTest, ItLoadsScriptedColoursAndDropsOnesThatHaveGone) {
   Start("bbgv", {.elements = "<MouthBallData>2,0,0,0,0,0</MouthBallData>"});
   EXPECT_EQ(Controller().MoveBall->Index(), 4);

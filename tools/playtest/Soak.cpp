@@ -77,6 +77,28 @@ void Meddle(HeadlessGame& game, Rng& rng) {
   }
 }
 
+// What of the mix came into play, told by the sounds it made.
+std::vector<std::string> Seen(const HeadlessGame& game) {
+  constexpr std::string_view kSounds[] = {"bomb",
+                                          "save_bird",
+                                          "unlock",
+                                          "web_break",
+                                          "ice_break",
+                                          "balls_move",
+                                          "get_bonus",
+                                          "hit_chest",
+                                          "remove_one",
+                                          "bonus_fire_ball",
+                                          "bonus_Destroy_color",
+                                          "bonus_change_speed",
+                                          "collision_in_line"};
+  std::vector<std::string> seen;
+  for (const std::string_view sound : kSounds) {
+    if (game.audio.Played("Sound/" + std::string(sound)) > 0) seen.emplace_back(sound);
+  }
+  return seen;
+}
+
 bool Continue(HeadlessGame& game) {
   TapOn(game, ButtonSaying(TextId::PlayOn)->GetObject());
   game.RunFor(kContinueLasts);
@@ -111,7 +133,8 @@ Report Soak(int seed) {
     result.outcome = Outcome::Stuck;
     break;
   }
-  return ReportOn(game, level, seed, result);
+  Report report = ReportOn(game, level, seed, result);
+  return report.Add("chains", static_cast<int>(ControlOfPl::Instance()->SetOfLines.size())).Add("seen", Seen(game));
 }
 
 }  // namespace playtest
