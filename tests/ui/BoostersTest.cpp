@@ -1,5 +1,7 @@
+#include "engine/core/Templates.h"
 #include "foundation/player/BoosterModel.h"
 #include "gameplay/controller/ControlOfPl.h"
+#include "scenes/display/BoosterButton.h"
 #include "tests/ui/ScreenTest.h"
 #include "ui/boosters/BoosterItem.h"
 
@@ -55,6 +57,27 @@ TEST_F(BoostersTest, NothingIsSpentOrOfferedWhileALostLevelRollsOut) {
   TapNamed("Boost1");
   EXPECT_EQ(Stock(Boost0), 1);
   EXPECT_NE(Top(), "UIBoosterBuy");
+}
+
+TEST_F(BoostersTest, AButtonOutsideALevelNeitherSpendsNorOffers) {
+  Start(AtLevel(12));
+  Object& canvas = *Scene::Root().FindChild("Canvas");
+  for (const auto& [type, stock] : {std::pair{Boost0, 2}, {Boost1, 0}}) {
+    BoosterModel::Instance().ChangeCount(type, stock - Stock(type), false);
+    Object& button = Instantiate(
+        [type](Object& parent) -> Object& {
+          return BuildBoosterButton(parent, type, {0, 40});
+        },
+        canvas);
+    button.Get<BoosterItem>().isInGameUse = false;
+    game->Step();
+    TapNamed("Boost" + std::to_string(static_cast<int>(type)));
+    game->RunFor(kSettle);
+    EXPECT_EQ(Stock(type), stock);
+    EXPECT_EQ(Top(), "");
+    Destroy(button);
+  }
+  EXPECT_EQ(game->host.Called("onUse tool0 1"), 0);
 }
 
 TEST_F(BoostersTest, AnEmptyBoosterOffersItsPacks) {

@@ -47,7 +47,7 @@ TEST_F(DailyReward, AClaimPaysOnceSaysSoAndClosesByItself) {
   Tap(claim);
   Tap(claim);
   EXPECT_EQ(Top(), "UISuccessful");
-  EXPECT_TRUE(Shows("You have got 1 Fireball"));
+  EXPECT_TRUE(Shows(TextId::Congratulations) && Shows("You have got 1 Fireball"));
   EXPECT_EQ(Week(), "c------");
   EXPECT_TRUE(Panel().textNext->GetText().starts_with("Next reward in "));
   EXPECT_TRUE(AwaitPanel("UIDailyLogin", 2.1));

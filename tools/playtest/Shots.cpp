@@ -113,7 +113,8 @@ std::vector<Shot> Shots() {
   };
   std::vector<Shot> shots{
       {"Menu-first", {}, HomeScreen()},
-      {"Menu", Seasoned(), [](HeadlessGame& game) { return DailyOffered(game) && TapNamed(game, "Close"); }, true},
+      {"Menu", Seasoned(),
+       [](HeadlessGame& game) { return DailyOffered(game) && TapNamed(game, "Close") && AwaitPanel(game, ""); }, true},
       {"Level", Seasoned(), [](HeadlessGame& game) { return InLevel(game) && Settled(game); }},
   };
   for (const auto& [level, lesson] : kLessons) {
@@ -214,7 +215,8 @@ Report TakeShots(const std::filesystem::path& folder, std::string_view language)
   int errors = 0;
   bool reachedAll = true;
   for (Shot& shot : Shots()) {
-    shot.save.insert({"lang", column});
+    // Not the first start, at which the device's language would be taken instead.
+    shot.save.insert({{"lang", column}, {"start_times", 1}});
     HeadlessGame game({.run = {.developerKeys = true},
                        .save = shot.save,
                        .language = std::string(language),
