@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/core/BaseSingleton.h"
+#include "engine/core/DictionaryExtension.h"
 #include "engine/core/MonoSingleton.h"
 #include "engine/core/Prototype.h"
 #include "engine/core/Random.h"
@@ -115,6 +116,16 @@ TEST_F(LifeCycleTest, ASceneLoadKeepsWhatIsKeptAndARestartOnlyTheStore) {
   EXPECT_EQ(Counter::Instance().value, 0);
   EXPECT_EQ(Prefs::GetInt("coins"), 3);
   EXPECT_EQ(Random::Range(0, 1'000'000), drawn);
+}
+
+TEST(DictionaryExtension, AMissingKeyReadsAsTheDefaultAndIsNotAdded) {
+  std::map<int, int> counts{{1, 5}};
+  std::map<int, Ref<Object>> objects;
+  EXPECT_EQ(DictionaryExtension::TryGet(counts, 1), 5);
+  EXPECT_EQ(DictionaryExtension::TryGet(counts, 2), 0);
+  EXPECT_FALSE(DictionaryExtension::TryGet(objects, 2));
+  EXPECT_EQ(counts.size(), 1u);
+  EXPECT_TRUE(objects.empty());
 }
 
 TEST_F(LifeCycleTest, ListenersMayLeaveJoinAndDieWhileAnEventIsRaised) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DictionaryExtension.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -79,8 +80,7 @@ void UIManager::CleanUp() {
 }
 
 Ref<UIBasePanel> UIManager::GetPanel(UIPanelType panelType) const {
-  const auto found = panelDict.find(panelType);
-  return found != panelDict.end() ? found->second : nullptr;
+  return DictionaryExtension::TryGet(panelDict, panelType);
 }
 
 Ref<UIBasePanel> UIManager::TopPanel() const { return panelStack.empty() ? nullptr : panelStack.back(); }
