@@ -11,6 +11,11 @@
 Tween::Tween(Object& target, float seconds, std::function<void(float)> apply)
     : target_(target), duration_(seconds), apply_(std::move(apply)) {}
 
+Tween::Tween(Component& target, float seconds, std::function<void(float)> apply)
+    : Tween(target.GetObject(), seconds, std::move(apply)) {
+  component_ = Ref<Tracked>(target);
+}
+
 Tween& Tween::SetDelay(float seconds) {
   elapsed_ = -seconds;
   return *this;
@@ -35,6 +40,10 @@ Tween& Tween::OnComplete(Tracked& owner, std::function<void()> callback) {
 
 void Tween::Advance(float seconds) {
   constexpr double kTolerance = 1e-5;
+  if (component_ && !*component_) {
+    target_ = nullptr;
+    return;
+  }
   elapsed_ += seconds;
   if (elapsed_ < 0) return;
 
@@ -49,11 +58,11 @@ void Tween::Advance(float seconds) {
 namespace tween {
 namespace {
 
-// A tween that hands `apply` the value that `read` gave at its start, and its progress.
-template <typename Read, typename Apply>
-Tween& Start(Object& object, float seconds, Read read, Apply apply) {
+// A tween of an object or a component, which hands `apply` the value that `read` gave at its start, and its progress.
+template <typename Target, typename Read, typename Apply>
+Tween& Start(Target& target, float seconds, Read read, Apply apply) {
   return Tweens::Instance().Add(
-      {object, seconds, [read, apply, from = std::optional<decltype(read())>()](float progress) mutable {
+      {target, seconds, [read, apply, from = std::optional<decltype(read())>()](float progress) mutable {
          if (!from) from = read();
          apply(*from, progress);
        }});
@@ -64,7 +73,7 @@ template <typename Target, typename Value, typename Member>
 Tween& Change(Target& component, Member member, Value to, float seconds) {
   const Ref<Target> target = component;
   return Start(
-      component.GetObject(), seconds, [=] { return member(*target); },
+      static_cast<Component&>(component), seconds, [=] { return member(*target); },
       [=](Value from, float progress) { member(*target) = Lerp(from, to, progress); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/animation/Ease.h"
 #include "engine/core/Object.h"
@@ -10,7 +11,8 @@ class Image;
 class Renderer;
 
 // One running change of an object. It goes on while the object is hidden and ends, without completing, when the
-// object is destroyed. It starts from the value that it finds when its delay is over.
+// object, or the component whose value it changes, is destroyed. It starts from the value that it finds when its delay
+// is over.
 //
 //   tween::Scale(button, 1, 0.3f).SetEase(Ease::OutBack).OnComplete(*this, [this] { ... });
 //
@@ -21,6 +23,7 @@ class Tween {
   enum class Loop { Restart, Yoyo };
 
   Tween(Object& target, float seconds, std::function<void(float)> apply);
+  Tween(Component& target, float seconds, std::function<void(float)> apply);
 
   Tween& SetDelay(float seconds);
   // OutQuad unless set.
@@ -36,6 +39,7 @@ class Tween {
   void Advance(float seconds);
 
   Ref<Object> target_;  // emptied when the tween ends
+  std::optional<Ref<Tracked>> component_;
   float duration_;
   std::function<void(float)> apply_;
   double elapsed_ = 0;

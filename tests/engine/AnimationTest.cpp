@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/Probe.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(AnimationTest, ATweenStartsAfterItsDelayFromWhereTheObjectThenIs) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(AnimationTest, ATweenDoesNotCompleteWhenStoppedOrWhenItsObjectOrItsListenerHasGone) {
+TEST_F(AnimationTest, ATweenDoesNotCompleteWhenStoppedOrWhenItsTargetOrItsListenerHasGone) {
   Object& doomed = Scene::Root().AddChild("doomed");
   Object& other = Scene::Root().AddChild("other");
   const auto fail = [] { ADD_FAILURE(); };
@@ -41,6 +42,9 @@ TEST_F(AnimationTest, ATweenDoesNotCompleteWhenStoppedOrWhenItsObjectOrItsListen
   });
   tween::Scale(object, 2, 0.1f).OnComplete(object, fail);
   tween::Scale(other, 2, 0.2f).OnComplete(doomed, fail);
+  Image& image = other.Add<Image>();
+  tween::Fill(image, 0, 0.2f).OnComplete(other, fail);
+  Destroy(image);
   run.RunFor(1);
   EXPECT_LT(object.LocalScale().x, 2);
   EXPECT_EQ(other.LocalScale().x, 2);
