@@ -13,7 +13,9 @@ bool IsAdvertisingDue() {
 }  // namespace
 
 void BottomAds::Show() {
-  if (IsAdvertisingDue() && !SystemNotify::AreAdvertsRemoved()) SetStatus(Shown);
+  if (!IsAdvertisingDue() || SystemNotify::AreAdvertsRemoved()) return;
+  if (iconAd) iconAd->RefreshContent();
+  SetStatus(Shown);
 }
 
 void BottomAds::Hide() { SetStatus(IsAdvertisingDue() ? Hidden : Initial); }

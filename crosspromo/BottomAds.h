@@ -1,9 +1,10 @@
 #pragma once
 
+#include "crosspromo/views/IconAd.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/MonoSingleton.h"
 
-// A scene's advert strip, which slides in and out with the panels.
+// A scene's advert strip, which slides in and out with the panels, with the icon row on it.
 class BottomAds final : public MonoSingleton<BottomAds> {
  public:
   // The values of its animator's integer "status".
@@ -16,6 +17,8 @@ class BottomAds final : public MonoSingleton<BottomAds> {
   void Init() { SetStatus(Initial); }
 
   Ref<Animator> animator;
+  // May be left out.
+  Ref<IconAd> iconAd;
 
  private:
   void SetStatus(Status status) { animator->SetInteger("status", status); }

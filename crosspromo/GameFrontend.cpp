@@ -1,6 +1,7 @@
 #include "crosspromo/GameFrontend.h"
 
 #include "crosspromo/AdManager.h"
+#include "crosspromo/BigAd.h"
 #include "ui/level/UIAddMovesAndBoosters.h"
 #include "ui/manager/UIManager.h"
 #include "ui/piggy/UIPiggyBank.h"
@@ -30,9 +31,9 @@ void GameFrontend::ContinueLevel() { UIAddMovesAndBoosters::Instance()->Add3Card
 
 void GameFrontend::StartAdverts() { AdManager::Create(); }
 
-bool GameFrontend::IsBigAdLoaded() { return false; }
+bool GameFrontend::IsBigAdLoaded() { return BigAd::Instance().hasBigAdLoaded; }
 
-bool GameFrontend::IsMoreGamesLoaded() { return false; }
+bool GameFrontend::IsMoreGamesLoaded() { return AdManager::isMoreGamesLoaded; }
 
 void GameFrontend::OpenBigAd() { UIManager::Instance().OpenPanel(UIPanelType::UIBigAd); }
 

@@ -1,6 +1,7 @@
 #include "crosspromo/PanelAdverts.h"
 
 #include "crosspromo/BottomAds.h"
+#include "crosspromo/views/UIBigAd.h"
 
 void PanelAdverts::ShowStrip() {
   if (const auto strip = BottomAds::Instance()) strip->Show();
@@ -9,3 +10,5 @@ void PanelAdverts::ShowStrip() {
 void PanelAdverts::HideStrip() {
   if (const auto strip = BottomAds::Instance()) strip->Hide();
 }
+
+bool PanelAdverts::ShowExitAdvert() { return UIBigAd::TryToShow(true); }

@@ -7,4 +7,5 @@ class PanelAdverts final : public Adverts {
  public:
   void ShowStrip() override;
   void HideStrip() override;
+  bool ShowExitAdvert() override;
 };

@@ -19,6 +19,7 @@ class Download {
   Download& operator=(const Download&) = delete;
 
   Sequence Finished() const;
+  bool IsFinished() const { return response_.has_value(); }
   const HttpResponse& Response() const { return response_.value(); }
 
  private:

@@ -9,6 +9,7 @@
 #include "scenes/home/TopRow.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/PanelRoot.h"
+#include "scenes/promo/PromoViews.h"
 #include "ui/home/Menu.h"
 
 namespace {
@@ -46,6 +47,8 @@ void BuildHomeScene(Object& root) {
   AddTopRow(canvas, menu);
   AddMedallions(canvas, menu);
   AddStarRoute(canvas, menu);
+  AddMoreGamesButton(canvas, {540, -190});
+  AddStartAdvert(canvas, {0, -32});
 }
 
 }  // namespace

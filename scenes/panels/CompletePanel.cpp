@@ -1,6 +1,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/LevelPanelTemplates.h"
 #include "scenes/panels/shop/PiggyBlock.h"
+#include "scenes/promo/PromoViews.h"
 #include "ui/level/UIComplete.h"
 
 namespace {
@@ -71,5 +72,6 @@ Object& BuildCompletePanel(Object& parent) {
       .OnTap(&UIComplete::OnButtonShareTaped);
   frame.Button(TextId::Continue, kit::Green, {96, -177}, {242, 68}).OnTap(&UIComplete::OnButtonContinueTaped);
   frame->objClose = AddCloseButton(frame);
+  AddMoreGamesWidget(frame, {468, -36});
   return frame.Root();
 }

@@ -1,5 +1,6 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/LevelPanelTemplates.h"
+#include "scenes/promo/PromoViews.h"
 #include "ui/level/UIFailed.h"
 
 Object& BuildFailedPanel(Object& parent) {
@@ -14,6 +15,7 @@ Object& BuildFailedPanel(Object& parent) {
   kit::Label(well, TextId::YourScore, kit::Aligned(kit::Plain(29), TextAlign::Left), {-80, 0}, {226, 46});
   frame->textScore = kit::GoldLabel(well, {}, 44, {118, 1}, {156, 56}, TextAlign::Right);
 
+  AddBigAdWidget(frame, {456, 20});
   frame.Button(TextId::Retry, kit::Green, {0, -164}, {300, 74}, "ui/icon-retry").OnTap(&UIFailed::OnButtonRetryTaped);
   return frame.Root();
 }

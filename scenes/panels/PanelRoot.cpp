@@ -4,6 +4,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/promo/PromoViews.h"
 #include "ui/manager/UIPanelViews.h"
 
 namespace {
@@ -35,6 +36,7 @@ void BuildAdvertStrip(Object& sceneRoot) {
 
   auto& ads = canvas.Add<BottomAds>();
   ads.animator = animator;
+  ads.iconAd = AddIconRow(strip);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "scenes/panels/rewards/RewardTemplates.h"
 #include "scenes/panels/settings/SettingsTemplates.h"
 #include "scenes/panels/shop/ShopTemplates.h"
+#include "scenes/promo/PromoViews.h"
 #include "ui/manager/UIPanelType.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr PanelTemplate kPanelTemplates[] = {
     {UIPanelType::UIComplete, BuildCompletePanel},
     {UIPanelType::UIFailed, BuildFailedPanel},
     {UIPanelType::UIPaused, BuildPausePanel},
+    {UIPanelType::UIBigAd, BuildBigAdPanel},
+    {UIPanelType::UIMoreGames, BuildMoreGamesPanel},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/LevelPanelTemplates.h"
+#include "scenes/promo/PromoViews.h"
 #include "ui/level/UIPaused.h"
 
 Object& BuildPausePanel(Object& parent) {
@@ -15,5 +16,7 @@ Object& BuildPausePanel(Object& parent) {
   Object& warning = kit::Well(frame, {0, -178}, {410, 60});
   kit::Icon(warning, "ui/heart-broken", {-168, 0}, 54);
   kit::Label(warning, TextId::GivingUpCostsALife, kit::Paragraph(22), {28, 0}, {330, 54});
+
+  AddSideAdvert(frame, {-462, 10});
   return frame.Root();
 }

@@ -135,6 +135,8 @@ TEST_F(ProgramTest, AFirstStartLeavesTheFirstRunStateAndASecondStartKeepsIt) {
     // Measured against the stand-in time server, which tells the device's clock in whole seconds.
     const double offset = std::stod(std::get<std::string>(saved.extract("phone_net_time_delta").mapped()));
     EXPECT_TRUE(offset >= 0 && offset < 10) << offset;
+    // The stand-in advert server's icon list, kept for the next start.
+    EXPECT_TRUE(saved.extract("icon_ad_string_content"));
     // Drawn from the device's clock at the first start.
     if (start == 1) expected["test_paramlevel1_scale"] = saved.at("test_paramlevel1_scale");
     EXPECT_THAT(expected["test_paramlevel1_scale"], testing::AnyOf(PrefValue(1), PrefValue(2)));

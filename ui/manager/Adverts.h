@@ -15,6 +15,8 @@ class Adverts {
   // The strip along the bottom, which comes and goes with the panels.
   virtual void ShowStrip() = 0;
   virtual void HideStrip() = 0;
+  // The big-picture advert as the exit dialog, when it can show. Whether it opened.
+  virtual bool ShowExitAdvert() = 0;
 
  private:
   static inline RunStatic<std::unique_ptr<Adverts>> current_;

@@ -7,6 +7,7 @@
 #include "foundation/level/LevelDataManager.h"
 #include "foundation/text/Language.h"
 #include "foundation/text/MultiLanguage.h"
+#include "ui/manager/Adverts.h"
 #include "ui/manager/UIManager.h"
 
 namespace {
@@ -77,7 +78,7 @@ void UISetting::OnButtonExitTadped() {
   Click();
   if (LevelDataManager::Instance().OpenLevelsCount() <= 1) {
     Runtime::Current().RequestQuit();
-  } else {
+  } else if (!Adverts::Current().ShowExitAdvert()) {
     SystemPorting::SendMesseageToAndroid(SystemPorting::ANDROID_MSG_SHOW_DIALOG);
   }
 }

@@ -1,0 +1,59 @@
+#include "crosspromo/feeds/AdEntry.h"
+
+#include "foundation/host/SystemPorting.h"
+
+namespace {
+
+constexpr std::string_view kMarketPrefix = "market://details?id=";
+constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
+
+bool IsIdCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Letters, digits and "_", in parts joined by single dots.
+bool IsPackageId(std::string_view id) {
+  bool partBegun = false;
+  for (const char c : id) {
+    if (c == '.' && !partBegun) return false;
+    if (c != '.' && !IsIdCharacter(c)) return false;
+    partBegun = c != '.';
+  }
+  return partBegun;
+}
+
+bool IsWebAddress(std::string_view address) {
+  for (const std::string_view scheme : {"http://", "https://"}) {
+    if (address.size() > scheme.size() && address.starts_with(scheme)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<AdEntry> AdEntry::From(std::string_view marketUrl, std::string_view pictureUrl) {
+  marketUrl = Trimmed(marketUrl);
+  pictureUrl = Trimmed(pictureUrl);
+  if (!marketUrl.starts_with(kMarketPrefix) || !IsWebAddress(pictureUrl)) return std::nullopt;
+  const std::string_view id = marketUrl.substr(kMarketPrefix.size());
+  if (!IsPackageId(id)) return std::nullopt;
+  return AdEntry{std::string(marketUrl), std::string(pictureUrl), std::string(id)};
+}
+
+bool AdEntry::IsOurOwn() const { return id == SystemPorting::package; }
+
+std::vector<std::string_view> FeedTokens(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  for (std::size_t begin = 0;;) {
+    const std::size_t end = text.find('*', begin);
+    tokens.push_back(text.substr(begin, end - begin));
+    if (end == std::string_view::npos) return tokens;
+    begin = end + 1;
+  }
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}

@@ -1,0 +1,38 @@
+#include "crosspromo/feeds/AdFeed.h"
+
+#include "crosspromo/feeds/AdFetch.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Prefs.h"
+
+namespace {
+
+// The answer's text, which is also stored when it came; empty when it did not.
+Sequence FetchText(AdFeed feed, std::shared_ptr<std::string> text) {
+  AdFetch fetch(Runtime::Current().Options().adServer + std::string(feed.path));
+  co_await fetch.Finished();
+  std::optional<std::string> body = fetch.Body();
+  if (!body) co_return;
+  Prefs::SetString(feed.cacheKey, *body);
+  *text = std::move(*body);
+}
+
+}  // namespace
+
+Sequence FollowFeed(Ref<Component> owner, AdFeed feed, FeedBuilder build) {
+  const auto text = std::make_shared<std::string>(Prefs::GetString(feed.cacheKey));
+  const bool cached = !text->empty();
+  if (!cached) {
+    Sequence downloading = FetchText(feed, text);
+    co_await downloading;
+  }
+  Sequence building = build(*text);
+  if (cached && !feed.refreshAfterBuilding) {
+    owner->StartSequence(std::move(building));
+  } else {
+    co_await building;
+  }
+  if (cached) {
+    Sequence refreshing = FetchText(feed, std::make_shared<std::string>());
+    co_await refreshing;
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "crosspromo/feeds/AdEntry.h"
+#include "engine/core/Sequence.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ports/FilePort.h"
+
+// Where a list keeps its pictures in the data folder, and how large a picture it takes.
+struct PictureShelf {
+  std::string_view prefix;
+  std::string_view suffix;
+  FilePort::PictureFormat format;
+  int largestSide;
+
+  std::string FileName(const AdEntry& entry) const { return std::string(prefix) + entry.id + std::string(suffix); }
+};
+
+inline constexpr PictureShelf kIconShelf{"icon_ad", ".png", FilePort::PictureFormat::Png, 512};
+inline constexpr PictureShelf kSideShelf{"left", "Pause.png", FilePort::PictureFormat::Png, 1024};
+inline constexpr PictureShelf kMoreGamesShelf{"more", ".jpg", FilePort::PictureFormat::Jpeg, 2048};
+inline constexpr PictureShelf kBigShelf{"bigad", "_h.png", FilePort::PictureFormat::Png, 2048};
+
+// The picture of one entry, which every list loads alike: from its file when that decodes, or else downloaded and
+// written there. A file is never compared with the server. A picture that is too large or does not decode is none.
+class AdPicture {
+ public:
+  AdPicture(const PictureShelf& shelf, AdEntry entry) : shelf_(shelf), entry_(std::move(entry)) {}
+
+  Sequence Load();
+  // Empty when there is none.
+  const Sprite& Result() const { return result_; }
+
+ private:
+  std::optional<Picture> Decode(std::string_view bytes) const;
+
+  const PictureShelf& shelf_;
+  AdEntry entry_;
+  Sprite result_;
+};
