@@ -72,6 +72,6 @@ Object& BuildCompletePanel(Object& parent) {
       .OnTap(&UIComplete::OnButtonShareTaped);
   frame.Button(TextId::Continue, kit::Green, {96, -177}, {242, 68}).OnTap(&UIComplete::OnButtonContinueTaped);
   frame->objClose = AddCloseButton(frame);
-  AddMoreGamesWidget(frame, {468, -36});
+  AddMoreGamesWidget(frame, {460, -44});
   return frame.Root();
 }

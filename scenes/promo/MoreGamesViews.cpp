@@ -82,6 +82,6 @@ Object& BuildMoreGamesPanel(Object& parent) {
   kit::Dialog<UIMoreGames> frame(parent, TextId::MoreGames, {860, 520});
   frame.CloseButton();
   AddGrid(frame, *frame, kPanelPlan);
-  frame->count = kit::Badge(frame, {}, {250, 282}, {44, 44});
+  frame->count = kit::Badge(frame, {}, {176, 284}, {44, 44});
   return frame.Root();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "crosspromo/AdManager.h"
 #include "engine/draw/DrawList.h"
 #include "foundation/player/DailyLoginMode.h"
 #include "gameplay/controller/ControlOfPl.h"
@@ -83,6 +84,17 @@ Reach HomeScreen() {
   return [](HeadlessGame& game) {
     return game.RunUntil([] { return Scene::Name() == "Menu"; }, kPatience) && Settled(game) && TopPanel().empty();
   };
+}
+
+// The stand-in advert server's games have all come.
+bool AdvertsLoaded(HeadlessGame& game) {
+  return game.RunUntil([] { return *AdManager::isMoreGamesLoaded; }, kPatience);
+}
+
+// With the stand-in advert server, on a save that has all its feeds due and no pop-up on arrival.
+Shot Advert(std::string name, std::string_view panel, std::function<bool(HeadlessGame&)> steps) {
+  const Reach reach = [steps = std::move(steps)](HeadlessGame& game) { return AdvertsLoaded(game) && steps(game); };
+  return {std::move(name), SaveAtLevel(5), panel.empty() ? reach : Panel(panel, reach), true};
 }
 
 // A player well on, with everything on offer: both chests, a piggy for sale, boosters of most kinds.
@@ -192,7 +204,33 @@ std::vector<Shot> Shots() {
                return true;
              })},
   };
+  const std::vector<Shot> adverts{
+      Advert("Menu-adverts", "", [](HeadlessGame& game) { return Settled(game) && TopPanel().empty(); }),
+      Advert("UIMoreGames", "UIMoreGames", [](HeadlessGame& game) { return TapNamed(game, "MoreGames"); }),
+      Advert("UIBigAd", "UIBigAd",
+             [](HeadlessGame& game) {
+               game.SendHostMessage("NotifyShowOurBigAd");
+               return true;
+             }),
+      Advert("UIBigAd-exit", "UIBigAd",
+             [](HeadlessGame& game) {
+               return TapNamed(game, "Settings") && AwaitPanel(game, "UISetting") && TapSaying(game, TextId::Exit);
+             }),
+      Advert("UIPaused-side", "UIPaused", [](HeadlessGame& game) { return InLevel(game) && TapNamed(game, "Pause"); }),
+      Advert("UIComplete-more", "UIComplete",
+             [](HeadlessGame& game) {
+               if (!InLevel(game)) return false;
+               game.PressKey(Key::P);
+               return true;
+             }),
+      Advert("UIFailed-big", "UIFailed",
+             [](HeadlessGame& game) {
+               return InLevel(game) && TapNamed(game, "Pause") && AwaitPanel(game, "UIPaused") &&
+                      TapSaying(game, TextId::Menu);
+             }),
+  };
   shots.insert(shots.end(), panels.begin(), panels.end());
+  shots.insert(shots.end(), adverts.begin(), adverts.end());
   return shots;
 }
 
