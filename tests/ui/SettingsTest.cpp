@@ -3,6 +3,7 @@
 #include "foundation/text/Language.h"
 #include "foundation/text/MultiLanguage.h"
 #include "tests/ui/ScreenTest.h"
+#include "ui/manager/UIManager.h"
 #include "ui/settings/UISetting.h"
 
 namespace {
@@ -38,6 +39,29 @@ TEST_F(Settings, EachFlagChangesTheLanguageAtOnceAndTheLastIsKept) {
   Open(UIPanelType::UILanguage);
   EXPECT_EQ(Language::currentLanguage(), Language::kCount);
   EXPECT_TRUE(playtest::ButtonNamed("it")->GetObject().Get<Toggle>().IsOn());
+}
+
+TEST_F(Settings, ANewLanguageReachesTheScreenBehindAndEveryPanelShownLater) {
+  Start();
+  Open(UIPanelType::UIStore);
+  TapNamed("Close");
+  game->RunFor(1);  // the mask fades out
+  OpenSettings();
+  Tap(TextId::Language);
+  ASSERT_TRUE(AwaitPanel("UILanguage", 1));
+  TapNamed("de");
+  const std::string play = MultiLanguage::GetLanguageStringById(TextId::Play);
+  ASSERT_NE(play, "Play");
+  EXPECT_TRUE(playtest::Says(*Scene::Root().FindChild("Canvas"), play));
+
+  for (int panel = 0; panel < 2; ++panel) UIManager::Instance().ClosePanel();
+  game->RunFor(kSettle);
+  for (const auto& [panel, title] :
+       {std::pair{UIPanelType::UIStore, TextId::Store}, {UIPanelType::UIHelp, TextId::Help}}) {
+    Open(panel);
+    EXPECT_TRUE(Shows(title)) << MultiLanguage::GetLanguageStringById(title);
+    UIManager::Instance().ClosePanel();
+  }
 }
 
 TEST_F(Settings, TheSwitchesShowTheirStateAndSwitchingSoundOffIsSilent) {
