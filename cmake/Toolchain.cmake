@@ -1,6 +1,7 @@
 # How everything is compiled and linked.
 
 option(VELMORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VELMORA_FUZZ "Build the harnesses in tests/fuzz as libFuzzer programs (needs clang and VELMORA_SANITIZE)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -23,6 +24,10 @@ if(VELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   add_library(sanitizer-defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+endif()
+if(VELMORA_FUZZ)
+  # Coverage for the fuzzer in everything; only the harnesses link its main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
