@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "platform/Owned.h"
 
 namespace {
@@ -11,11 +13,22 @@ using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 // Someone looking at the save with another program may hold it for a moment.
 constexpr int kBusyMilliseconds = 50;
 
+// SQLite's own words for a failure of the disk, such as "disk I/O error", leave out what the system said, which is
+// often the part that helps: "No space left on device".
+std::string Reason(sqlite3* connection, int code) {
+  std::string reason = sqlite3_errmsg(connection);
+  const int primary = code & 0xff;
+  if (primary != SQLITE_IOERR && primary != SQLITE_FULL && primary != SQLITE_CANTOPEN) return reason;
+  if (const int error = sqlite3_system_errno(connection); error != 0)
+    reason += std::string(" (") + strerror(error) + ")";
+  return reason;
+}
+
 int Checked(sqlite3* connection, int code) {
   if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
   // The statements are fixed, so a plain error means that the tables are not ours.
   const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  throw DatabaseError(sqlite3_errmsg(connection), damaged);
+  throw DatabaseError(Reason(connection, code), damaged);
 }
 
 Statement Prepare(sqlite3* connection, const char* sql) {
@@ -41,8 +54,9 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 
 Database::Database(const std::filesystem::path& file) {
   if (const int code = sqlite3_open(file.c_str(), &connection_); code != SQLITE_OK) {
+    const std::string reason = connection_ ? Reason(connection_, code) : sqlite3_errstr(code);
     sqlite3_close(connection_);
-    throw DatabaseError(sqlite3_errstr(code), false);
+    throw DatabaseError(reason, false);
   }
   sqlite3_busy_timeout(connection_, kBusyMilliseconds);
   SetCheckpointOnClose(false);

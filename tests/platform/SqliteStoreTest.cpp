@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "engine/services/Prefs.h"
@@ -146,7 +148,8 @@ TEST_F(SqliteStoreTest, AFullDiskAtTheStartIsNotTakenForDamage) {
   } catch (const std::runtime_error& error) {
     complaint = error.what();
   }
-  EXPECT_THAT(complaint, HasSubstr("cannot open the save"));
+  // With what the system said: SQLite's own words do not tell a full disk from a broken one.
+  EXPECT_THAT(complaint, testing::AllOf(HasSubstr("cannot open the save"), HasSubstr(std::strerror(EFBIG))));
   EXPECT_EQ(Open().Load(), PrefMap({{"gems", 5}}));
 }
 
