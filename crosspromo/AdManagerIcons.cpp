@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kPause = 0.2f;
+// The feed comes from outside: more than this many of its games would only cost memory, since the row shows five.
+constexpr std::size_t kMostFeedGames = 30;
 
 struct BuiltInGame {
   std::string_view marketUrl;
@@ -42,7 +44,7 @@ Sequence AdManager::ParseNetContent(std::string text) {
     if (Contains(token, "market:")) marketUrls.push_back(token);
     if (Contains(token, "http:") || Contains(token, "https:")) iconUrls.push_back(token);
   }
-  for (std::size_t k = 0; k < marketUrls.size() && k < iconUrls.size(); ++k) {
+  for (std::size_t k = 0; k < marketUrls.size() && k < iconUrls.size() && k < kMostFeedGames; ++k) {
     if (std::ranges::find(adLoadedMarketURL, Trimmed(marketUrls[k])) != adLoadedMarketURL.end()) continue;
     iconAdnetMarketUrls.emplace_back(marketUrls[k]);
     iconAdnetIconUrls.emplace_back(iconUrls[k]);

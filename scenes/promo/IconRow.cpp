@@ -8,7 +8,7 @@ constexpr int kSlots = 5;
 constexpr float kPitch = 84;
 constexpr Vec2 kIconSize{54, 54};
 constexpr Vec2 kButtonSize{70, 70};
-constexpr Vec2 kMarkAt{26, 24};
+constexpr Vec2 kMarkAt{27, 25};
 
 }  // namespace
 
@@ -20,7 +20,7 @@ IconAd& AddIconRow(Object& strip) {
     button.GetObject().SetName("AdIcon");
     button.OnTap(row, &IconAd::OnButtonAdTaped, slot);
     row.imageAds.push_back(kit::FramedPicture(button.GetObject(), {}, kIconSize));
-    row.objTips.push_back(kit::Holder(kit::Badge(button.GetObject(), "!", kMarkAt, {24, 24})));
+    row.objTips.push_back(kit::Holder(kit::Badge(button.GetObject(), "!", kMarkAt, {21, 21})));
   }
   return row;
 }

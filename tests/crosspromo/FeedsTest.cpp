@@ -365,4 +365,16 @@ TEST_F(AdFeeds, TheLeastTappedComeFirstAndBigPicturesComeInASlowRotation) {
   EXPECT_EQ(Rotation(big, 3), "BBC");
 }
 
+TEST_F(AdFeeds, AnIconFeedGivesAtMostThirtyGames) {
+  const std::string picture = ServePicture("icon.png");
+  Names icons;
+  for (int game = 0; game < 40; ++game) icons.insert(icons.end(), {Market("game" + std::to_string(game)), picture});
+  ServeText(kIconPath, Joined(icons));
+  Boot();
+  ASSERT_TRUE(Await([] { return AdManager::Instance()->adLoadedMarketURL.size() >= 36; }));
+  Play(3);
+  EXPECT_EQ(IconUrls().size(), 36u);
+  EXPECT_EQ(IconUrls().front(), Market("game0"));
+}
+
 }  // namespace
