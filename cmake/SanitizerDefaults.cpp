@@ -1,9 +1,11 @@
 // Linked into every sanitized program, so that it behaves the same under ctest and when started by hand.
 
-// These libraries keep process-wide caches that they never free.
+// These libraries keep process-wide caches that they never free; the C library keeps the paths of the locales it has
+// loaded.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n"
-         "leak:libdbus\n";
+         "leak:libdbus\n"
+         "leak:__argz_add_sep\n";
 }
 
 // Graphics drivers stay loaded: what their globals hold would look lost once they were gone.
