@@ -36,10 +36,10 @@ Sequence AdManager::LoadMoreGamesContent() {
     if (entry) {
       AdPicture picture(kMoreGamesShelf, *entry);
       co_await picture.Load();
-      const bool big = pictureUrl.ends_with(kBigPicture);
-      if (picture.Result()) {
-        (big ? *listSpriteBigMore : *listSpriteSmallMore).push_back(picture.Result());
-        (big ? *listMarketUrlBigMore : *listMarketUrlSmallMore).push_back(entry->marketUrl);
+      if (pictureUrl.ends_with(kBigPicture)) {
+        picture.AddTo(listSpriteBigMore, listMarketUrlBigMore);
+      } else {
+        picture.AddTo(listSpriteSmallMore, listMarketUrlSmallMore);
       }
     }
     if (listSpriteSmallMore->size() >= kSmallEntries) break;

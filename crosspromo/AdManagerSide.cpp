@@ -18,10 +18,7 @@ Sequence AdManager::ParseLeftNextContent(std::string text) {
     if (entry && !entry->IsOurOwn()) {
       AdPicture picture(kSideShelf, *entry);
       co_await picture.Load();
-      if (picture.Result()) {
-        leftAdSprite.push_back(picture.Result());
-        leftAdUrl.push_back(entry->marketUrl);
-      }
+      picture.AddTo(leftAdSprite, leftAdUrl);
     }
     co_await Seconds(kPause);
   }

@@ -40,10 +40,7 @@ Sequence BigAd::BuildList(std::string text) {
     if (entry && !entry->IsOurOwn()) {
       AdPicture picture(kBigShelf, *entry);
       co_await picture.Load();
-      if (picture.Result()) {
-        spriteBigAd.push_back(picture.Result());
-        listMarketUrl.push_back(entry->marketUrl);
-      }
+      picture.AddTo(spriteBigAd, listMarketUrl);
     }
     hasStartAdLoaded = true;
     if (++processed < kPictures) co_await Seconds(kPause);

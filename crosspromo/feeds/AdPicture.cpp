@@ -27,3 +27,9 @@ std::optional<Picture> AdPicture::Decode(std::string_view bytes) const {
   if (picture && std::max(picture->width, picture->height) > shelf_.largestSide) return std::nullopt;
   return picture;
 }
+
+void AdPicture::AddTo(std::vector<Sprite>& sprites, std::vector<std::string>& marketUrls) const {
+  if (!result_) return;
+  sprites.push_back(result_);
+  marketUrls.push_back(entry_.marketUrl);
+}

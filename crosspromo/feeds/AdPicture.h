@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "crosspromo/feeds/AdEntry.h"
 #include "engine/core/Sequence.h"
@@ -32,6 +33,8 @@ class AdPicture {
   Sequence Load();
   // Empty when there is none.
   const Sprite& Result() const { return result_; }
+  // Appends the picture and the entry's store address to a list's two halves, when there is a picture.
+  void AddTo(std::vector<Sprite>& sprites, std::vector<std::string>& marketUrls) const;
 
  private:
   std::optional<Picture> Decode(std::string_view bytes) const;
