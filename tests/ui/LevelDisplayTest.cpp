@@ -3,6 +3,7 @@
 #include "engine/draw/Camera.h"
 #include "foundation/level/LevelDataManager.h"
 #include "gameplay/ball/BallControl.h"
+#include "gameplay/chain/MainStart.h"
 #include "gameplay/controller/ControlOfPl.h"
 #include "tests/ui/ScreenTest.h"
 #include "ui/level/Guide.h"
@@ -64,6 +65,22 @@ TEST_F(LevelDisplayTest, ALessonBlocksAllButItsTargetAndIsDismissedOnce) {
     EXPECT_EQ(dismissals, 1);
     EXPECT_NE(ControlOfPl::Instance()->MoveBall, loaded);  // fired, or swapped
   }
+}
+
+TEST_F(LevelDisplayTest, ALessonHoldsTheChainsThroughAPanelThatComesAndGoesOverIt) {
+  StartLevel(AtLevel(1));
+  const MainStart& chain = *ControlOfPl::Instance()->SetOfLines.at(0);
+  const auto front = [&chain] { return chain.Ball(0).c + chain.Ball(0).t; };
+  const float before = front();
+  Open(UIPanelType::UIWinMovesWheel);
+  TapNamed("Close");
+  game->RunFor(3);
+  ASSERT_TRUE(Guide::Instance()->IsValid());
+  EXPECT_EQ(front(), before);
+
+  Tap(*Guide::Instance()->transformButtonHide);
+  game->RunFor(3);
+  EXPECT_GT(front(), before);
 }
 
 TEST_F(LevelDisplayTest, ATapNearTheShooterEndsTheSwapLessonExactlyWhenItSwaps) {

@@ -9,6 +9,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/GameManager.h"
 #include "gameplay/bonus/BonuseCenter.h"
+#include "ui/level/Guide.h"
 #include "ui/manager/UIPanelViews.h"
 
 namespace {
@@ -20,6 +21,8 @@ void FreezeGame() {
 
 void UnfreezeGame() {
   GameManager::Instance()->canCoreGameRespond = true;
+  // A lesson holds the chains until it is dismissed, also when a panel has come and gone over it.
+  if (const auto lesson = Guide::Instance(); lesson && lesson->IsValid()) return;
   if (const auto bonuses = BonuseCenter::Instance()) bonuses->ResumeGame();
 }
 
