@@ -1,8 +1,8 @@
 // The save under SIGKILL. A child process plays the whole game over one data folder, buying every store item through
-// the host stand-in's answers, filling and buying the piggy and claiming the daily reward, while this process kills
-// it at random moments. After every kill the save must open undamaged, and its economy must stand exactly where the
-// child's last finished step left it, or where the step under way would leave it: never half of a step, never one
-// twice. VELMORA_KILLS sets the number of kills (10 by default).
+// the host stand-in's answers, filling and buying the piggy and claiming the daily reward and the chests, while this
+// process kills it at random moments. After every kill the save must open undamaged, and its economy must stand exactly
+// where the child's last finished step left it, or where the step under way would leave it: never half of a step, never
+// one twice. VELMORA_KILLS sets the number of kills (10 by default).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,15 +18,19 @@
 #include "app/HeadlessGame.h"
 #include "engine/services/Prefs.h"
 #include "foundation/host/SystemPorting.h"
+#include "foundation/level/LevelDataManager.h"
 #include "foundation/player/BoosterType.h"
 #include "foundation/player/DailyLoginMode.h"
+#include "foundation/player/LevelChestModel.h"
 #include "foundation/player/PiggyBankModel.h"
+#include "foundation/player/StarChestModel.h"
 #include "foundation/time/TimeManager.h"
 #include "platform/headless/RecordingSystem.h"
 #include "platform/store/SqliteStore.h"
 #include "tests/support/Folders.h"
 #include "tools/playtest/Screens.h"
 #include "ui/manager/UIManager.h"
+#include "ui/rewards/UIChestOpen.h"
 #include "ui/rewards/UIDailyLogin.h"
 #include "ui/shop/UIStore.h"
 
@@ -34,12 +38,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The chest of level 170, the last with one. The save opens every level up to it.
+constexpr int kLastLevelChest = 17;
+
 // What the steps change, and nothing that moves by itself with time.
 const std::vector<std::string> kEconomy = [] {
-  std::vector<std::string> keys{"gems_count", "gold_count",  "points_count",
-                                "piggy_gems", "piggy_Index", "daily_login_bonus_index"};
-  for (int booster = 0; booster < kBoosterCount; ++booster)
+  std::vector<std::string> keys{"gems_count",  "gold_count",       "points_count",          "piggy_gems",
+                                "piggy_Index", "star_chest_index", "star_chest_star_count", "daily_login_bonus_index"};
+  for (int booster = 0; booster < kBoosterCount; ++booster) {
     keys.push_back("booster_count_Boost" + std::to_string(booster));
+  }
+  for (int chest = 1; chest <= kLastLevelChest; ++chest) keys.push_back("level_chest_opened_" + std::to_string(chest));
   return keys;
 }();
 
@@ -136,9 +145,7 @@ class Player {
       if (day == kLongestWait) Fail("no reward is ever due");
       clock = clock.AddSeconds(DateTime::kSecondsPerDay);
     }
-    UIManager::Instance().OpenPanel(UIPanelType::UIDailyLogin);
-    game_.Step();
-    UIDailyLogin& panel = UIManager::Instance().GetPanel(UIPanelType::UIDailyLogin)->GetObject().Get<UIDailyLogin>();
+    UIDailyLogin& panel = OpenPanel<UIDailyLogin>(UIPanelType::UIDailyLogin);
     // The claim pays at once; the store has it at the end of the next frame.
     const Economy before = EconomyInMemory();
     panel.OnButtonClaimTaped();
@@ -146,6 +153,53 @@ class Player {
     if (after == before) Fail("the claim paid nothing");
     Begin(after);
     Finish(after);
+  }
+
+  // The next one not yet opened; a store item once all are.
+  void OpenLevelChest() {
+    int chest = 1;
+    while (chest <= kLastLevelChest && LevelChestModel::Instance().IsOpened(chest)) ++chest;
+    if (chest > kLastLevelChest) return BuyStoreItem();
+    LevelDataManager::Instance().SetCurrentLevel(chest * LevelChestModel::kLevelsPerChest);
+    UIChestOpen::chestType = UIChestOpen::kLevelChest;
+    UIChestOpen& panel = OpenPanel<UIChestOpen>(UIPanelType::UIChestOpen);
+    const Economy before = EconomyInMemory();
+    panel.OnButtonClaimTaped();
+    const Economy after = EconomyInMemory();
+    if (after == before) Fail("the level chest paid nothing");
+    Begin(after);
+    Finish(after);
+  }
+
+  // Filled first, when it is not full. Its gems fly for a while after the claim, and they land in the frame that
+  // credits them and empties the chest.
+  void OpenStarChest() {
+    StarChestModel& chest = StarChestModel::Instance();
+    if (chest.GetStarCount() < StarChestModel::MAX_STARS) {
+      Economy full = EconomyInMemory();
+      full["star_chest_star_count"] = StarChestModel::MAX_STARS;
+      Begin(full);
+      while (chest.GetStarCount() < StarChestModel::MAX_STARS) chest.AddOneStar();
+      Finish(full);
+      return;
+    }
+    UIChestOpen::chestType = UIChestOpen::kStarChest;
+    UIChestOpen& panel = OpenPanel<UIChestOpen>(UIPanelType::UIChestOpen);
+    std::optional<Economy> after;
+    const Subscription emptied = chest.actionChestChanged.Subscribe([&] {
+      after = EconomyInMemory();
+      Begin(*after);
+    });
+    panel.OnButtonClaimTaped();
+    if (!game_.RunUntil([&] { return after.has_value(); }, 5)) Fail("the star chest never paid");
+    Finish(*after);
+  }
+
+  template <typename Panel>
+  Panel& OpenPanel(UIPanelType type) {
+    UIManager::Instance().OpenPanel(type);
+    game_.Step();
+    return UIManager::Instance().GetPanel(type)->GetObject().Get<Panel>();
   }
 
   void Begin(const Economy& after) { Say("begin", after); }
@@ -217,7 +271,8 @@ int Kills() {
 TEST(SaveUnderKill, NoStepIsHalfDoneOrDoneTwice) {
   const TemporaryFolder folder;
   // Of a player who has run the game before, so that the first start sets nothing up.
-  const PrefMap save = playtest::SaveAtLevel(12, {{"has_run", 1200}, {"gems_count", 50}});
+  const PrefMap save =
+      playtest::SaveAtLevel(LevelDataManager::levelIndexMax - 1, {{"has_run", 1200}, {"gems_count", 50}});
   {
     RecordingSystem system;
     SqliteStore(folder.Path(), system).Commit({.writes = save});
