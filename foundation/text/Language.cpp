@@ -17,6 +17,8 @@ constexpr char kLanguageKey[] = "lang";
 // A device in any other language starts in English, even where the game has its texts.
 constexpr std::string_view kChosenByDevice[] = {"es", "pt", "ar", "fr", "ja", "de", "ko", "zh", "ru", "tr", "vi", "uk"};
 
+constexpr std::string_view kRightToLeft[] = {"ar", "ur", "fa"};
+
 struct Choice {
   int column = Language::kEnglish;
 };
@@ -35,6 +37,8 @@ void Language::SetCurrentLangugae(int cur) {
   Use(cur);
   Prefs::SetInt(kLanguageKey, cur);
 }
+
+bool Language::ReadsRightToLeft() { return std::ranges::count(kRightToLeft, kLanguageCodes.at(choice->column)) > 0; }
 
 void Language::Init() { Use(stored::InRange(kLanguageKey, kEnglish, kCount)); }
 

@@ -17,6 +17,8 @@ class Language {
   static int currentLanguage();
   // Stores it, and raises no event.
   static void SetCurrentLangugae(int cur);
+  // Arabic, Urdu and Persian: what stands side by side is read from the right.
+  static bool ReadsRightToLeft();
 
   // Takes up the stored choice.
   static void Init();

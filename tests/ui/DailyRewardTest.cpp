@@ -3,6 +3,7 @@
 #include "foundation/player/DailyLoginMode.h"
 #include "foundation/time/TimeManager.h"
 #include "tests/ui/ScreenTest.h"
+#include "texts/TextGrids.h"
 #include "ui/manager/UIManager.h"
 #include "ui/rewards/UIDailyLogin.h"
 
@@ -26,8 +27,9 @@ class DailyReward : public ScreenTest {
   }
 
   // The home screen offers the reward on an arrival at which the network time is known.
-  void ArriveOnStep(int step) {
-    Start(AtLevel(8, {{"daily_login_bonus_index", step}}), true);
+  void ArriveOnStep(int step, PrefMap more = {}) {
+    more.insert({"daily_login_bonus_index", step});
+    Start(AtLevel(8, std::move(more)), true);
     ASSERT_TRUE(game->RunUntil([] { return DailyLoginMode::Instance().IsValid(); }));
     Scene::Load("Menu");
     ASSERT_TRUE(AwaitPanel("UIDailyLogin"));
@@ -86,6 +88,15 @@ TEST_F(DailyReward, TheSeventhDayPaysTwoBoostersAndTheWeekBeginsAgainAtMidnight)
   EXPECT_EQ(Week(), "D------");
   Tap(TextId::Claim);
   EXPECT_EQ(Rewards(), 3);
+}
+
+TEST_F(DailyReward, EachDaysWordComesBeforeItsNumberInTheReadingDirection) {
+  for (const auto& [language, fromTheRight] : {std::pair{"en", false}, {"ar", true}, {"fa", true}}) {
+    SCOPED_TRACE(language);
+    const int column = static_cast<int>(std::ranges::find(kLanguageCodes, language) - kLanguageCodes.begin());
+    ArriveOnStep(0, {{"lang", column}, {"start_times", 1}});
+    for (const Ref<Text> number : Panel().textDays) EXPECT_EQ(number->GetObject().LocalPosition().x < 0, fromTheRight);
+  }
 }
 
 TEST_F(DailyReward, WithoutTheNetworkTimeNothingIsOffered) {

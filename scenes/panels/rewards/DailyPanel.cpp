@@ -1,3 +1,4 @@
+#include "foundation/text/Language.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/rewards/RewardTemplates.h"
 #include "ui/boosters/BoosterNames.h"
@@ -16,6 +17,24 @@ constexpr Vec2 kLastCard{279, 39};
 constexpr Vec2 kLastCardSize{262, 314};
 constexpr Color kCover = Color::Hex(0x8A50D0).WithAlpha(0.2f);
 constexpr Color kFaded = Color::Hex(0xE4F5C8).WithAlpha(0.6f);
+
+constexpr Vec2 kDayWord{-12, 2};
+constexpr Vec2 kDayNumber{33, 2};
+
+// Puts a day's word before its number in the reading direction whenever the tag is shown, since the panel outlasts a
+// change of language.
+class DayTag final : public Component {
+ public:
+  Ref<Object> word;
+  Ref<Object> number;
+
+ private:
+  void OnEnable() override {
+    const Vec2 side(Language::ReadsRightToLeft() ? -1 : 1, 1);
+    word->SetLocalPosition(kDayWord * side);
+    number->SetLocalPosition(kDayNumber * side);
+  }
+};
 
 TextId NameOf(int entry) { return BoosterName(BoosterOf(UIDailyLogin::rewardItems[entry])); }
 
@@ -44,8 +63,10 @@ void AddMarkers(const Frame& frame, int day, Object& card, Vec2 size) {
   const TextStyle style = kit::Outlined(21, kit::InkOf(hue));
   Object& tag = card.AddChild("Day", {0, size.y / 2 - 6});
   kit::Pill(tag, hue, {116, 34});
-  kit::Label(tag, TextId::Day, style, {-12, 2}, {66, 30});
-  frame->textDays[day] = kit::GoldLabel(tag, {}, 24, {33, 2}, {26, 32});
+  frame->textDays[day] = kit::GoldLabel(tag, {}, 24, kDayNumber, {26, 32});
+  auto& order = tag.Add<DayTag>();
+  order.word = kit::Label(tag, TextId::Day, style, kDayWord, {66, 30}).GetObject();
+  order.number = frame->textDays[day]->GetObject();
 }
 
 void AddDay(const Frame& frame, int day) {
