@@ -6,12 +6,15 @@
 
 namespace {
 
+// A feed names a few games; a longer answer is no feed, and is not kept.
+constexpr std::size_t kMostFeedBytes = 64 << 10;
+
 // The answer's text, which is also stored when it came; empty when it did not.
 Sequence FetchText(AdFeed feed, std::shared_ptr<std::string> text) {
   AdFetch fetch(Runtime::Current().Options().adServer + std::string(feed.path));
   co_await fetch.Finished();
   std::optional<std::string> body = fetch.Body();
-  if (!body) co_return;
+  if (!body || body->size() > kMostFeedBytes) co_return;
   Prefs::SetString(feed.cacheKey, *body);
   *text = std::move(*body);
 }

@@ -20,6 +20,6 @@ using FeedBuilder = std::function<Sequence(std::string text)>;
 
 // What every feed does once a run. With a cached text, the list is built from it at once and a fresh download only
 // replaces the cache, for the next run. Without one, the download comes first and the list is built from its answer.
-// Only a successful answer is stored, so a failed one leaves a good cache as it was. `owner` runs a building that goes
-// on beside the refresh.
+// Only a successful answer of at most 64 KiB is stored, so a failed one leaves a good cache as it was. `owner` runs a
+// building that goes on beside the refresh.
 Sequence FollowFeed(Ref<Component> owner, AdFeed feed, FeedBuilder build);

@@ -151,6 +151,7 @@ TEST_F(AdFeeds, AHostileServerLeavesTheGoodCachesAndTheDataFolderAlone) {
           return sink.write(chunk.data(), chunk.size());
         });
       },
+      [](Response& out) { out.set_content(std::string((64 << 10) + 1, '*'), "text/plain"); },
   };
   for (const auto& answer : answers) {
     for (const char* path : {kIconPath, kSidePath, kBigPath, kMorePath}) {
