@@ -85,12 +85,15 @@ class Player {
 
   [[noreturn]] void Play() {
     game_.Step();
+    settled_ = EconomyInMemory();
     Say("start", EconomyIn(game_.Saved()));
     if (!game_.RunUntil([] { return DailyLoginMode::Instance().IsValid(); })) Fail("the time never came");
     while (true) {
       UIManager::Instance().CleanUp();
       game_.Step();
-      switch (std::uniform_int_distribution(0, 3)(dice_)) {
+      // A change between the steps would be one that no step accounts for, such as a reward landing late.
+      if (EconomyInMemory() != settled_) Fail("between the steps the economy became " + Describe(EconomyInMemory()));
+      switch (std::uniform_int_distribution(0, 5)(dice_)) {
         case 0:
         case 1:
           BuyStoreItem();
@@ -98,8 +101,14 @@ class Player {
         case 2:
           BuyPiggy();
           break;
-        default:
+        case 3:
           ClaimDailyReward();
+          break;
+        case 4:
+          OpenLevelChest();
+          break;
+        default:
+          OpenStarChest();
       }
       if (game_.ErrorCount() > 0) Fail("an engine error");
     }
@@ -110,7 +119,7 @@ class Player {
     const int item = std::uniform_int_distribution(1, UIStore::kItems)(dice_);
     Economy after = EconomyInMemory();
     after["gems_count"] += UIStore::GemsCount.at(item - 1);
-    Begin(after);
+    Begin("store-item", after);
     SystemPorting::BuyItem(static_cast<InAppPurchaseItem>(item));
     Finish(after);
   }
@@ -122,7 +131,7 @@ class Player {
     if (piggy.CurrentGems() <= PiggyBankModel::minBuyGems) {
       Economy filled = EconomyInMemory();
       filled["piggy_gems"] = PiggyBankModel::maxGems;
-      Begin(filled);
+      Begin("piggy-filling", filled);
       piggy.SetCurrentGems(PiggyBankModel::maxGems);
       Finish(filled);
       return;
@@ -131,7 +140,7 @@ class Player {
     after["gems_count"] += after["piggy_gems"];
     after["piggy_gems"] = 0;
     after["piggy_Index"] += 1;
-    Begin(after);
+    Begin("piggy", after);
     SystemPorting::BuyItem(InAppPurchaseItem::piggyBank);
     Finish(after);
   }
@@ -151,7 +160,7 @@ class Player {
     panel.OnButtonClaimTaped();
     const Economy after = EconomyInMemory();
     if (after == before) Fail("the claim paid nothing");
-    Begin(after);
+    Begin("daily-reward", after);
     Finish(after);
   }
 
@@ -167,7 +176,7 @@ class Player {
     panel.OnButtonClaimTaped();
     const Economy after = EconomyInMemory();
     if (after == before) Fail("the level chest paid nothing");
-    Begin(after);
+    Begin("level-chest", after);
     Finish(after);
   }
 
@@ -178,7 +187,7 @@ class Player {
     if (chest.GetStarCount() < StarChestModel::MAX_STARS) {
       Economy full = EconomyInMemory();
       full["star_chest_star_count"] = StarChestModel::MAX_STARS;
-      Begin(full);
+      Begin("star-chest-filling", full);
       while (chest.GetStarCount() < StarChestModel::MAX_STARS) chest.AddOneStar();
       Finish(full);
       return;
@@ -188,7 +197,7 @@ class Player {
     std::optional<Economy> after;
     const Subscription emptied = chest.actionChestChanged.Subscribe([&] {
       after = EconomyInMemory();
-      Begin(*after);
+      Begin("star-chest", *after);
     });
     panel.OnButtonClaimTaped();
     if (!game_.RunUntil([&] { return after.has_value(); }, 5)) Fail("the star chest never paid");
@@ -202,7 +211,10 @@ class Player {
     return UIManager::Instance().GetPanel(type)->GetObject().Get<Panel>();
   }
 
-  void Begin(const Economy& after) { Say("begin", after); }
+  void Begin(const std::string& step, const Economy& after) {
+    step_ = step;
+    Say("begin:" + step_, after);
+  }
 
   // Runs until the game holds what the step should leave, and the store has it too.
   void Finish(const Economy& after) {
@@ -210,7 +222,8 @@ class Player {
       Fail("the step left " + Describe(EconomyInMemory()) + "instead of " + Describe(after));
     }
     game_.Step();
-    Say("done", EconomyIn(game_.Saved()));
+    settled_ = after;
+    Say("done:" + step_, EconomyIn(game_.Saved()));
   }
 
   void Say(const std::string& what, const Economy& economy) {
@@ -225,6 +238,8 @@ class Player {
   }
 
   HeadlessGame game_;
+  Economy settled_;
+  std::string step_;
   int pipe_;
   std::mt19937 dice_;
 };
@@ -280,7 +295,8 @@ TEST(SaveUnderKill, NoStepIsHalfDoneOrDoneTwice) {
   std::mt19937 dice(2024);
   const auto economyOf = [](const std::string& line) { return line.substr(line.find(' ') + 1); };
   std::string stored = Describe(EconomyIn(save));
-  int steps = 0, undone = 0, finished = 0;
+  std::map<std::string, int> steps;
+  int undone = 0, finished = 0;
   const int kills = Kills();
   for (int kill = 0; kill < kills; ++kill) {
     const auto life = std::chrono::microseconds(std::uniform_int_distribution(100'000, 1'500'000)(dice));
@@ -300,7 +316,7 @@ TEST(SaveUnderKill, NoStepIsHalfDoneOrDoneTwice) {
       if (line.starts_with("done")) {
         done = economyOf(line);
         begun.clear();
-        ++steps;
+        ++steps[line.substr(line.find(':') + 1, line.find(' ') - line.find(':') - 1)];
       }
     }
 
@@ -315,8 +331,10 @@ TEST(SaveUnderKill, NoStepIsHalfDoneOrDoneTwice) {
     ASSERT_EQ(stored, done) << "with a step under way that would leave " << begun;
     if (!begun.empty()) ++undone;
   }
-  std::printf("%d kills, %d steps reported done; of the kills in the middle of a step, %d left it done, %d undone\n",
-              kills, steps, finished, undone);
+  std::printf("%d kills; of those in the middle of a step, %d left it done and %d undone. Steps reported done:", kills,
+              finished, undone);
+  for (const auto& [step, count] : steps) std::printf(" %s %d", step.c_str(), count);
+  std::printf("\n");
 }
 
 }  // namespace
