@@ -14,6 +14,7 @@ constexpr double kStepMilliseconds = 20;
 constexpr double kLeastSpeedUp = 500;
 constexpr int kCrowd = 120;
 constexpr int kSteps = 1000;
+constexpr int kRounds = 3;
 
 // A ring, gone round until the balls have room and some to spare.
 std::string RingPath(int balls, float radius) {
@@ -68,14 +69,24 @@ StepCost MeasureCrowd(int balls) {
   return {Median(steps), allocations};
 }
 
+// The best of rounds that take turns. Whatever else runs on the machine only adds time, and it comes and goes.
+StepCost Best(const StepCost& one, const StepCost& other) {
+  return {std::min(one.milliseconds, other.milliseconds), std::max(one.allocations, other.allocations)};
+}
+
 void Crowd() {
-  const StepCost crowd = MeasureCrowd(kCrowd);
-  const StepCost tenfold = MeasureCrowd(10 * kCrowd);
+  StepCost crowd = MeasureCrowd(kCrowd);
+  StepCost tenfold = MeasureCrowd(10 * kCrowd);
+  for (int round = 1; round < kRounds; ++round) {
+    crowd = Best(crowd, MeasureCrowd(kCrowd));
+    tenfold = Best(tenfold, MeasureCrowd(10 * kCrowd));
+  }
   Record({"a step with 120 balls on two chains / real time", "ms", crowd.milliseconds, kStepMilliseconds,
           kStepMilliseconds / kLeastSpeedUp});
   Record(
       {"a step with 1200 balls / with 120", "ms", tenfold.milliseconds, crowd.milliseconds, 12 * crowd.milliseconds});
-  Record({"allocations in 1000 steps that make and remove no ball", "", crowd.allocations, 0, 0});
+  Record({"allocations in 1000 steps that make and remove no ball", "",
+          std::max(crowd.allocations, tenfold.allocations), 0, 0});
 }
 FIGURES(Crowd);
 
