@@ -5,6 +5,7 @@
 
 #include "foundation/level/LevelDataManager.h"
 #include "foundation/text/Parsing.h"
+#include "tools/playtest/Campaign.h"
 #include "tools/playtest/Jobs.h"
 #include "tools/playtest/LevelPlay.h"
 #include "tools/playtest/Monkey.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) try {
 
   addCommand("soak", "Wild mixes of special balls, with boosters, pauses and continues", [&] {
     for (const int seed : ParseRanges(seeds, kHighestSeed)) jobs.emplace_back([seed] { return Soak(seed); });
+  });
+
+  addCommand("campaign", "A fresh save to the last level, through the screens, taking what is offered", [&] {
+    for (const int seed : ParseRanges(seeds, kHighestSeed)) jobs.emplace_back([seed] { return Campaign(seed); });
   });
 
   std::string folder;
