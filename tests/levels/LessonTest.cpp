@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kLessonAttempts = 3;
+constexpr float kFirstMatchablePoint = 10;
 constexpr int kStone = 6, kBurn = 7, kDrawnColour = 8, kIced = 100, kWebbed = 300;
 
 const CommittedLevel& Level(int number) { return CommittedLevels().at(number - 1); }
@@ -21,10 +22,13 @@ struct OpeningChain {
   int Count() const { return level.fields.startBallCounts[0]; }
   float Diameter() const { return kBallDiameter * ballScale; }
 
-  // `rolled` is in baked points.
+  // In baked points, as `rolled` is.
+  float Place(int ball, float rolled) const {
+    return static_cast<float>(Count() - 1 - ball) * Diameter() / level.layout.paths[0].interval + rolled;
+  }
   Vec2 Position(int ball, float rolled) const {
     const BezierPath& path = level.layout.paths[0];
-    const float place = static_cast<float>(Count() - 1 - ball) * Diameter() / path.interval + rolled;
+    const float place = Place(ball, rolled);
     const auto point = static_cast<size_t>(place);
     return Lerp(path.SetOfPoints.at(point), path.SetOfPoints.at(point + 1), place - static_cast<float>(point));
   }
@@ -111,8 +115,9 @@ TEST(Lessons, TheAutomaticShotShowsTheLessonWhereThePlayerCanSeeIt) {
       // A burn ball must be touched before any other.
       EXPECT_TRUE(lesson.opening[lesson.target] != 'f' || ball == lesson.target) << "the shot touches ball " << ball;
     }
-    // The speech bubble fills the top of the screen and the speaker its left.
+    // The speech bubble fills the top of the screen and the speaker its left; no ball matches before point 10.
     for (int ball = 0; ball < std::ssize(lesson.opening); ++ball) {
+      EXPECT_GE(chain.Place(ball, 0), kFirstMatchablePoint) << "ball " << ball << " cannot match yet";
       const Vec2 onCanvas = chain.Position(ball, 2) * kCanvasUnitsPerWorldUnit;
       EXPECT_TRUE(onCanvas.x > -280 && onCanvas.x < 600 && onCanvas.y < 0) << "ball " << ball << " is hidden";
     }
