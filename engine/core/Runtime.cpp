@@ -43,7 +43,7 @@ Runtime::Runtime(const Ports& ports, RunOptions options) : ports_(ports), option
 Runtime::~Runtime() {
   Scene::DestroyEverything();
   Scheduler::Instance().Sweep();
-  Prefs::Commit();
+  Prefs::CommitLast();
   RunStorage::Clear();
   current = nullptr;
 }

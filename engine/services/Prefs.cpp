@@ -1,5 +1,6 @@
 #include "engine/services/Prefs.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/RunStatic.h"
@@ -62,4 +63,13 @@ void Prefs::Commit() {
     if (!std::exchange(prefs.failing, true))
       Log(std::string("cannot write the save, will keep trying: ") + error.what());
   }
+}
+
+void Prefs::CommitLast() {
+  Commit();
+  const PrefChanges& lost = memory->pending;
+  if (!lost.deleteAll && lost.writes.empty()) return;
+  const std::size_t values = lost.writes.size();
+  Log("the game ends before the save could take its last changes: " + std::to_string(values) +
+      (values == 1 ? " value is" : " values are") + " lost");
 }

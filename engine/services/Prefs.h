@@ -20,4 +20,6 @@ class Prefs {
 
   // Changes that the store refuses are kept and offered again.
   static void Commit();
+  // The run's last commit. What the store still refuses is lost, and the log says so.
+  static void CommitLast();
 };
