@@ -39,11 +39,4 @@ Image& Bar(Object& parent, Vec2 at, Vec2 size, Hue hue) {
   return fill;
 }
 
-Text& CountedIcon(Object& parent, const Sprite& icon, const Caption& count, Vec2 at, float side) {
-  Object& item = parent.AddChild("Item", at);
-  Icon(item, icon, {}, side);
-  const TextStyle style = Aligned(Outlined(std::floor(std::max(side * 0.34f, 18.0f))), TextAlign::Right);
-  return Label(item, count, style, {0, -side * 0.38f}, {side * 1.15f, style.size * 1.4f});
-}
-
 }  // namespace kit

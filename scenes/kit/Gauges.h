@@ -21,7 +21,4 @@ Text& Readout(Object& parent, const Caption& caption, Vec2 at, Vec2 size, const 
 // Green or plum. Returns the fill, which is empty; its parent object is the whole bar.
 Image& Bar(Object& parent, Vec2 at, Vec2 size, Hue hue = Green);
 
-// An item's picture with a count under its right corner. Holder() of the count is the whole.
-Text& CountedIcon(Object& parent, const Sprite& icon, const Caption& count, Vec2 at, float side);
-
 }  // namespace kit
