@@ -25,6 +25,12 @@ constexpr int kLongestWaitFrames = 500;
 constexpr int kLongestRestFrames = 4000;
 constexpr int kLongestPlayFrames = 3000;
 
+// What a player holds, which nothing may take below nothing: coins, gems, lives, the piggy bank's gems and boosters.
+bool IsBalance(std::string_view key) {
+  return key == "gold_count" || key == "gems_count" || key == "current_lives" || key == "piggy_gems" ||
+         key.starts_with("booster_count_");
+}
+
 // What a player could have reached: any level, rich or broke, lives or none, chests and piggy at any filling, and now
 // and then a brand new save.
 PrefMap RandomSave(Rng& rng) {
@@ -66,14 +72,20 @@ class MonkeyRun {
     Frame();
     while (framesLeft_ > 0 && !stuck_) {
       Act();
+      NoteNegativeBalances();
       const int roll = rng_.Range(0, 40);
       Wait(roll == 0  ? rng_.Range(0, kLongestRestFrames)
            : roll < 3 ? rng_.Range(0, kLongestWaitFrames)
                       : rng_.Range(1, kLongestPauseFrames));
     }
     Report report;
-    report.Add("seed", seed).AddErrors(game_).AddFlag("stuck", stuck_).Add("panels", panels_);
-    report.FailIf(stuck_);
+    NoteNegativeBalances();
+    report.Add("seed", seed)
+        .AddErrors(game_)
+        .AddFlag("stuck", stuck_)
+        .Add("panels", panels_)
+        .Add("negative", negative_);
+    report.FailIf(stuck_ || !negative_.empty());
     return report;
   }
 
@@ -172,6 +184,17 @@ class MonkeyRun {
     }
   }
 
+  // Each balance the save has held below nothing, named once.
+  void NoteNegativeBalances() {
+    for (const auto& [key, value] : game_.Saved()) {
+      const auto* number = std::get_if<std::int64_t>(&value);
+      if (IsBalance(key) && number && *number < 0 && std::ranges::find(negative_, key) == negative_.end()) {
+        std::cerr << key << " fell to " << *number << '\n';
+        negative_.push_back(key);
+      }
+    }
+  }
+
   void Wait(int frames) {
     for (; frames > 0 && framesLeft_ > 0 && !stuck_; --frames) Frame();
   }
@@ -197,6 +220,7 @@ class MonkeyRun {
   Player player_{Skill::Skilled, rng_.Next()};
   StuckWatch watch_;
   std::vector<std::string> panels_;
+  std::vector<std::string> negative_;
   bool stuck_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "tools/playtest/Jobs.h"
 #include "tools/playtest/LevelPlay.h"
 #include "tools/playtest/Monkey.h"
+#include "tools/playtest/SceneLoads.h"
 #include "tools/playtest/Shots.h"
 #include "tools/playtest/Soak.h"
 
@@ -91,6 +92,15 @@ int main(int argc, char** argv) try {
       });
   monkeyCommand->add_option("--minutes", minutes, "Of game time, for each seed")
       ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+
+  int loads = 200;
+  CLI::App* const loadsCommand =
+      options.add_subcommand("loads", "The home screen and a level loaded in turn, watching the memory")->callback([&] {
+        jobs.emplace_back([&] { return SceneLoads(loads); });
+      });
+  loadsCommand->add_option("--count", loads, "Loads in all, at least 20")
+      ->check(CLI::Range(20, 100'000))
       ->capture_default_str();
 
   CLI11_PARSE(options, argc, argv);
