@@ -3,17 +3,13 @@
 #include "bench/Levels.h"
 #include "bench/Measure.h"
 #include "engine/draw/DrawList.h"
-#include "platform/video/WindowRenderer.h"
 
 namespace {
 
 // By then a level's art has been uploaded and the driver has compiled its shaders, as in any level's first seconds.
 constexpr int kWarmUpFrames = 10;
-
-void Show(HeadlessGame& game, const DrawList& frame) {
-  game.GetRenderer().Draw(frame);
-  game.GetRenderer().Present();
-}
+// Half a minute of play for each seed: drawn, a whole level would take many minutes.
+constexpr int kFramesDrawn = 1500;
 
 // A level's first batch is its ground.
 DrawList GroundOf(const DrawList& frame) {
@@ -28,7 +24,7 @@ void BusiestLevelDrawn() {
   for (int seed = 1; seed <= 3; ++seed) {
     int count = 0;
     // The two take turns, so that whatever else the machine is doing weighs on both.
-    PlayBusiestLevel(seed, [&](HeadlessGame& game) {
+    PlayBusiestLevel(seed, kFramesDrawn, [&](HeadlessGame& game) {
       const DrawList* drawn = nullptr;
       const double frame = Milliseconds([&] {
         game.Step();

@@ -1,12 +1,14 @@
 #include "bench/Levels.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "foundation/level/LevelDataManager.h"
 #include "gameplay/chain/MainStart.h"
 #include "gameplay/controller/ControlOfPl.h"
 #include "gameplay/path/CurveCreator.h"
+#include "platform/video/WindowRenderer.h"
 #include "tools/playtest/LevelPlay.h"
 #include "tools/playtest/Screens.h"
 
@@ -21,12 +23,13 @@ bool IsWellFilled(Ref<MainStart> chain) {
          static_cast<float>(chain->Ball(0).c) > kWellFilled * static_cast<float>(chain->Path().PointCount());
 }
 
-int BallsAtLoss(int level) {
+int MostBallsUnplayed(int level) {
   HeadlessGame game({.save = SaveAtLevel(level), .standIns = false});
   Player idle(Skill::Idle, 0);
-  if (!EnterLevel(game)) throw std::runtime_error("cannot enter a level");
-  PlayLevel(game, idle);
-  return BallsOnPaths();
+  if (!EnterLevel(game)) throw std::runtime_error("cannot enter level " + std::to_string(level));
+  int most = 0;
+  PlayLevel(game, idle, [&] { most = std::max(most, BallsOnPaths()); });
+  return most;
 }
 
 }  // namespace
@@ -37,24 +40,30 @@ int BallsOnPaths() {
   return balls;
 }
 
+void Show(HeadlessGame& game, const DrawList& frame) {
+  game.GetRenderer().Draw(frame);
+  game.GetRenderer().Present();
+}
+
 int BusiestLevel() {
   static const int busiest = [] {
     std::pair best(0, 0);
     for (int level = 1; level < LevelDataManager::levelIndexMax; ++level)
-      best = std::max(best, {BallsAtLoss(level), level});
+      best = std::max(best, {MostBallsUnplayed(level), level});
+    std::printf("The busiest level is %d, with %d balls at most.\n", best.second, best.first);
     return best.second;
   }();
   return busiest;
 }
 
-void PlayBusiestLevel(int seed, const std::function<void(HeadlessGame&)>& runFrame) {
+void PlayBusiestLevel(int seed, int frames, const std::function<void(HeadlessGame&)>& runFrame) {
   const PrefMap save = SaveAtLevel(BusiestLevel());
   HeadlessGame game({.run = {.seed = static_cast<std::uint64_t>(seed)}, .save = save, .standIns = false});
   const auto isBusy = [] { return std::ranges::any_of(ControlOfPl::Instance()->SetOfLines, IsWellFilled); };
   if (!EnterLevel(game) || !game.RunUntil(isBusy, 600)) throw std::runtime_error("the busiest level does not fill");
 
   Player player(Skill::Casual, seed);
-  while (TopPanel().empty()) {
+  for (int frame = 0; frame < frames && TopPanel().empty(); ++frame) {
     player.Act(game);
     runFrame(game);
   }

@@ -6,12 +6,13 @@
 #include "bench/Children.h"
 #include "bench/Levels.h"
 #include "bench/Measure.h"
-#include "platform/video/WindowRenderer.h"
 #include "tools/playtest/Screens.h"
 
 namespace {
 
 constexpr int kStarts = 9;
+// That the campaign may hold beyond a bare window.
+constexpr double kMoreMebibytes = 110;
 
 struct Cost {
   double milliseconds;
@@ -46,24 +47,23 @@ Cost RunChild(std::string_view name) { return Run(ThisProgram(), std::string(nam
 
 double EnterBusiestLevel() {
   HeadlessGame game({.save = playtest::SaveAtLevel(BusiestLevel()), .standIns = false});
-  const auto show = [&] {
-    game.GetRenderer().Draw(game.Draw());
-    game.GetRenderer().Present();
-  };
   game.Step();
-  show();
+  Show(game, game.Draw());
   return Milliseconds([&] {
     if (!playtest::EnterLevel(game)) throw std::runtime_error("cannot enter the level");
-    show();
+    Show(game, game.Draw());
   });
 }
 
 void Starting() {
   std::vector<double> bare;
+  std::vector<double> bareMemory;
   std::vector<double> home;
   std::vector<double> level;
   for (int i = 0; i < kStarts; ++i) {
-    bare.push_back(RunBareWindow().milliseconds);
+    const Cost bareWindow = RunBareWindow();
+    bare.push_back(bareWindow.milliseconds);
+    bareMemory.push_back(bareWindow.mebibytes);
     home.push_back(RunChild(child::kFirstFrame).milliseconds);
     level.push_back(EnterBusiestLevel());
   }
@@ -71,6 +71,10 @@ void Starting() {
           2.5 * Median(bare)});
   Record({"home screen to a level's first frame / a bare window's start", "ms", Median(level), Median(bare),
           Median(bare)});
+
+  const double campaign = RunChild(child::kCampaign).mebibytes;
+  Record({"peak memory over the campaign / a bare window's", "MiB", campaign, Median(bareMemory),
+          Median(bareMemory) + kMoreMebibytes});
 }
 FIGURES(Starting);
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
@@ -93,7 +94,8 @@ FIGURES(Crowd);
 void BusiestLevelUndrawn() {
   std::vector<double> steps;
   for (int seed = 1; seed <= 10; ++seed) {
-    PlayBusiestLevel(seed, [&](HeadlessGame& game) { steps.push_back(Milliseconds([&] { game.Step(); })); });
+    PlayBusiestLevel(seed, std::numeric_limits<int>::max(),
+                     [&](HeadlessGame& game) { steps.push_back(Milliseconds([&] { game.Step(); })); });
   }
   const double mean = std::reduce(steps.begin(), steps.end()) / static_cast<double>(steps.size());
   Record({"a step of the busiest level in play / real time", "ms", mean, kStepMilliseconds,
