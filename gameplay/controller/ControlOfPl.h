@@ -52,7 +52,7 @@ class ControlOfPl final : public MonoSingleton<ControlOfPl> {
   void AddBonusScore(Vec2 pos);
 
   // The end of the level (ControlOfPlEnding.cpp)
-  // Not lost, not quit, and some chain is not yet cleared.
+  // Not lost, not quit, and some chain is not yet cleared (nor the birds all home).
   bool IsInPlay() const;
   bool CanBeWon() const { return Player_off == EndOfPath::No && !isQuit; }
   void WinProcess(MainStart& GetScript);

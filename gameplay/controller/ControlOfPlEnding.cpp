@@ -3,6 +3,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/host/SystemPorting.h"
 #include "foundation/level/LevelDataManager.h"
+#include "gameplay/birds/FeatherItem.h"
 #include "gameplay/bonus/BonuseCenter.h"
 #include "gameplay/chain/MainStart.h"
 #include "gameplay/controller/ControlOfPl.h"
@@ -11,7 +12,11 @@ namespace {
 constexpr float kRollOutSpeed = 2;
 }
 
-bool ControlOfPl::IsInPlay() const { return CanBeWon() && !std::ranges::all_of(SetOfLines, &MainStart::HasWin); }
+bool ControlOfPl::IsInPlay() const {
+  // The last bird home clears the chains for good; the balls still to come go as they come.
+  const bool birdsAreHome = LevelDataManager::Instance().totalBirdCount >= 1 && FeatherItem::Instance()->HasFinished();
+  return CanBeWon() && !birdsAreHome && !std::ranges::all_of(SetOfLines, &MainStart::HasWin);
+}
 
 void ControlOfPl::WinProcess(MainStart& GetScript) {
   if (isWin || !CanBeWon()) return;

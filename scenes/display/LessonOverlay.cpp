@@ -1,5 +1,7 @@
 #include "scenes/display/LessonOverlay.h"
 
+#include <algorithm>
+
 #include "engine/draw/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/kit/Kit.h"
@@ -15,13 +17,20 @@ constexpr Sorting kOverLiftedThings{SortingLayer::Top, 1000};
 constexpr Vec2 kTargetSize{100, 100};
 constexpr float kBubbleLeftOfItsPlace = 340;
 constexpr float kBubbleAboveCharacter = 240;
+constexpr Vec2 kBubbleSize{420, 150};
+// The level's top bar, and a gap under it.
+constexpr float kBarHeight = 60;
+constexpr float kBubbleBelowBar = 12;
 
-// Draws the bubble from its lesson's place toward the character, so that the words leave the target free.
+// Draws the bubble from its lesson's place toward the character, so that the words leave the target free, and keeps
+// it clear of the score bar.
 class BubbleNearCharacter final : public Component {
   void OnEnable() override {
     const Guide& guide = *Guide::Instance();
-    const float rise = guide.transformCharacter->LocalPosition().y - guide.transformBubble->LocalPosition().y;
-    GetObject().SetLocalPosition({-kBubbleLeftOfItsPlace, rise + kBubbleAboveCharacter});
+    const float place = guide.transformBubble->LocalPosition().y;
+    const float highest = kScreenSize.y / 2 - kBarHeight - kBubbleBelowBar - kBubbleSize.y / 2;
+    const float y = std::min(guide.transformCharacter->LocalPosition().y + kBubbleAboveCharacter, highest);
+    GetObject().SetLocalPosition({-kBubbleLeftOfItsPlace, y - place});
   }
 };
 
@@ -52,7 +61,7 @@ void BuildLessonOverlay(Object& root) {
   guide.transformCharacter = overlay.AddChild("Character");
   kit::Mascot(*guide.transformCharacter, kit::Mood::Talking, {}, 0.9f);
   guide.transformBubble = overlay.AddChild("Bubble");
-  guide.textContent = kit::Bubble(*guide.transformBubble, {}, {}, {420, 150});
+  guide.textContent = kit::Bubble(*guide.transformBubble, {}, {}, kBubbleSize);
   kit::Holder(*guide.textContent).Add<BubbleNearCharacter>();
   kit::PopIn(kit::Holder(*guide.textContent), kFadeSeconds / 2);
   guide.transformArrow = AddArrow(overlay);

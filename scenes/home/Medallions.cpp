@@ -47,7 +47,8 @@ void AddStarChest(Object& widget, Menu& menu) {
   item.objOpen = AddOpenButton(widget).OnTap(item, &StarChestItem::OnButtonChestOpenTaped).GetObject();
   menu.transformStarEndPos = widget.AddChild("StarEnd", kFigure);
 
-  Object& hint = kit::Holder(kit::Bubble(widget, TextId::OpenTheChest, {246, 10}, {310, 128}, kit::Tail::Left));
+  // Below the logo and above the mascot, pointing up at the open button.
+  Object& hint = kit::Holder(kit::Bubble(widget, TextId::OpenTheChest, {232, -132}, {286, 106}, kit::Tail::UpLeft));
   item.onlyOneGuide = hint.SetActive(false).Add<OnlyOneGuide>();
   kit::PopIn(hint);
 }

@@ -13,12 +13,14 @@ constexpr float kBubbleOutlineInset = 7;
 
 void AddTail(Object& bubble, Vec2 size, Tail tail) {
   const Vec2 outline = size / 2.0f - kBubbleOutlineInset;
-  const float side = tail == Tail::DownLeft || tail == Tail::Left ? -1 : 1;
+  const float side = tail == Tail::DownLeft || tail == Tail::Left || tail == Tail::UpLeft ? -1 : 1;
   Object& tip = Icon(bubble, "ui/bubble-tail", {}).GetObject();
   if (tail == Tail::Left || tail == Tail::Right) {
     tip.SetLocalPosition({side * outline.x, 0}).SetLocalRotation(side * 90).SetLocalScale({side, 1});
   } else if (tail == Tail::Down) {
     tip.SetLocalPosition({outline.x / 4, -outline.y});
+  } else if (tail == Tail::UpLeft) {
+    tip.SetLocalPosition({side * (outline.x - 64), outline.y}).SetLocalScale({-side, -1});
   } else {
     tip.SetLocalPosition({side * (outline.x - 64), -outline.y}).SetLocalScale({-side, 1});
   }

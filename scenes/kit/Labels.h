@@ -35,7 +35,7 @@ Text& Tag(Object& parent, const Caption& caption, Vec2 at, Vec2 size, Hue hue = 
 Text& Badge(Object& parent, const Caption& caption, Vec2 at, Vec2 size = {32, 32});
 
 // Where a speech bubble's tail points.
-enum class Tail { Down, DownLeft, DownRight, Left, Right };
+enum class Tail { Down, DownLeft, DownRight, Left, Right, UpLeft };
 
 Text& Bubble(Object& parent, const Caption& caption, Vec2 at, Vec2 size, Tail tail = Tail::DownLeft);
 

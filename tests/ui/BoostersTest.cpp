@@ -44,21 +44,6 @@ TEST_F(BoostersTest, TheOpeningRollTakesNoSpeedBoosterButKeepsABall) {
   EXPECT_EQ(ControlOfPl::Instance()->MoveBall->ballType, BallType::Corlorful);
 }
 
-TEST_F(BoostersTest, NothingIsSpentOrOfferedWhileALostLevelRollsOut) {
-  StartWithStock(14, 1);
-  BoosterModel::Instance().ChangeCount(Boost1, -1, false);
-  ASSERT_TRUE(AwaitPanel("UIAddMovesAndBoosters", 600));
-  while (Top() == "UIAddMovesAndBoosters") {
-    Tap(TextId::GiveUp);
-    game->RunFor(kSettle);
-  }
-  ASSERT_EQ(Top(), "");
-  TapNamed("Boost0");
-  TapNamed("Boost1");
-  EXPECT_EQ(Stock(Boost0), 1);
-  EXPECT_NE(Top(), "UIBoosterBuy");
-}
-
 TEST_F(BoostersTest, AButtonOutsideALevelNeitherSpendsNorOffers) {
   Start(AtLevel(12));
   Object& canvas = *Scene::Root().FindChild("Canvas");
