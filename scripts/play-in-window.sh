@@ -35,10 +35,15 @@ click() {
   sleep 0.7
 }
 
-# A new player's home screen, with Play below its middle; in level 1 the chain rolls in along the bottom.
-sleep 3
-click 640 585
-sleep 6
+# A new player's home screen has Play below its middle; the game tells the host when level 1 is entered. The chain then
+# rolls in along the bottom.
+for _ in $(seq 20); do
+  grep -q '^host saveParam 20001$' "$work/log" && break
+  sleep 1
+  click 640 585
+done
+grep -q '^host saveParam 20001$' "$work/log" || fail "Play did not start level 1"
+sleep 5
 for x in 120 260 400 540 680 820; do click "$x" 560; done
 alive
 grep -q '^error in ' "$work/log" && fail "the game logged an engine error"
