@@ -4,6 +4,10 @@
 #include <glm/common.hpp>
 
 #include "engine/draw/Screen.h"
+#include "engine/math/Color.h"
+
+// The bars beside the screen: the plum of the outlines, deepened, which frames the warm art better than black.
+constexpr Color32 kBarColor{0x24, 0x16, 0x1F, 0xFF};
 
 // Where the screen lies in a window of any shape: whole, centred and as large as it fits, on whole pixels.
 struct Letterbox {

@@ -44,7 +44,7 @@ void WindowRenderer::Draw(const DrawList& frame) {
   const Letterbox box(OutputSize());
   const SDL_Rect viewport{box.corner.x, box.corner.y, box.size.x, box.size.y};
   UseViewport(&viewport, box.Scale());
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
   for (const DrawList::Batch& batch : frame.batches) {
     const auto vertices = std::span(frame.vertices).subspan(batch.first, batch.count);

@@ -8,7 +8,7 @@
 
 class SystemPort;
 
-// Draws frames into a window, with black bars where its shape is not the screen's.
+// Draws frames into a window, with bars where its shape is not the screen's.
 class WindowRenderer {
  public:
   // Throws when there is no OpenGL to draw with.

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessGame.h"
 #include "engine/core/Scene.h"
+#include "platform/video/Letterbox.h"
 #include "tests/support/Folders.h"
 
 namespace {
@@ -62,8 +63,9 @@ TEST(HeadlessGame, IsRestartedOverItsStoreAndPhotographedWholeBetweenBars) {
   const Picture picture = game.Photograph();
   ASSERT_EQ(picture.width, 1000);
   ASSERT_EQ(picture.height, 900);
-  for (const int row : {0, 166, 732, 899}) EXPECT_EQ(PixelAt(picture, 500, row), (std::array{0, 0, 0})) << row;
-  for (const int row : {170, 450, 728}) EXPECT_NE(PixelAt(picture, 500, row), (std::array{0, 0, 0})) << row;
+  const std::array<int, 3> bar{kBarColor.r, kBarColor.g, kBarColor.b};
+  for (const int row : {0, 166, 732, 899}) EXPECT_EQ(PixelAt(picture, 500, row), bar) << row;
+  for (const int row : {170, 450, 728}) EXPECT_NE(PixelAt(picture, 500, row), bar) << row;
   EXPECT_EQ(game.ErrorCount(), 0);
 }
 

@@ -62,7 +62,7 @@ TEST_F(VideoTest, BlendsPremultipliedAndKeepsToTheScreen) {
   Cover(white, {0, 60, 0, 0});  // light
   Show();
   for (const int x : {40, 359}) EXPECT_THAT(Pixel(x), IsColour(100, 60, 100));
-  for (const int x : {39, 360}) EXPECT_THAT(Pixel(x), IsColour(0, 0, 0));
+  for (const int x : {39, 360}) EXPECT_THAT(Pixel(x), IsColour(kBarColor.r, kBarColor.g, kBarColor.b));
 
   Cover(white);
   Cover(blue, {128, 128, 128, 128});  // a fading backdrop
