@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,7 +50,7 @@ class Object final : public Tracked {
   template <typename T>
   T* Find() const {
     for (const auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = As<T>(*component)) return found;
     }
     return nullptr;
   }
@@ -69,7 +71,7 @@ class Object final : public Tracked {
   void CollectActive(std::vector<Ref<T>>& found) const {
     if (!activeInHierarchy_) return;
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+      if (T* match = As<T>(*component)) found.emplace_back(match);
     }
     for (const auto& child : children_) child->CollectActive(found);
   }
@@ -104,6 +106,18 @@ class Object final : public Tracked {
 
  private:
   friend class LifeCycle;
+
+  // A final class is known by its type alone. A cast searches the hierarchy and compares type names as strings on
+  // every miss, and a ball's components are looked up in each physics step. The program is one executable, so each
+  // type has one type_info.
+  template <typename T>
+  static T* As(Component& component) {
+    if constexpr (std::is_final_v<T>) {
+      return &typeid(component) == &typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
 
   Component& Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Object> Detach();
