@@ -20,16 +20,8 @@ namespace {
 
 class LevelEndTest : public ScreenTest {
  protected:
-  // By never shooting.
-  void Lose() { ASSERT_TRUE(AwaitPanel("UIAddMovesAndBoosters", 600)); }
   void WinAtOnce() {
     game->PressKey(Key::P);
-    game->RunFor(kSettle);
-  }
-  void Quit() {
-    TapNamed("Pause");
-    game->RunFor(kSettle);
-    Tap(TextId::Menu);
     game->RunFor(kSettle);
   }
   void Host(std::string method, std::string argument = {}) {

@@ -18,19 +18,14 @@ class LevelOverTest : public ScreenTest {
   // Level 7 has birds, and its first two boosters are unlocked.
   static constexpr int kLevel = 7;
 
-  void Lose() { ASSERT_TRUE(AwaitPanel("UIAddMovesAndBoosters", 600)); }
+  using ScreenTest::Lose;
+  using ScreenTest::Quit;
   void GiveUp() {
     Lose();
     while (Top() == "UIAddMovesAndBoosters") {
       Tap(TextId::GiveUp);
       game->RunFor(kSettle);
     }
-  }
-  void Quit() {
-    TapNamed("Pause");
-    game->RunFor(kSettle);
-    Tap(TextId::Menu);
-    game->RunFor(kSettle);
   }
   // Nothing is left to come, and every ball goes.
   void ClearTheChains() {

@@ -15,8 +15,6 @@ class NewPlayerTest : public ScreenTest {
     Tap(*Guide::Instance()->transformButtonHide);
     ASSERT_TRUE(game->RunUntil([] { return !playtest::IsLessonShown(); }, 2));
   }
-  // By never shooting.
-  void Lose() { ASSERT_TRUE(AwaitPanel("UIAddMovesAndBoosters", 600)); }
   static int Lives() { return LivesModel::Instance().CurrentLives(); }
 };
 

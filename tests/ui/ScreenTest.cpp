@@ -27,6 +27,13 @@ void ScreenTest::AwaitRollIn() {
   game->RunFor(kSettle);
 }
 
+void ScreenTest::Quit() {
+  TapNamed("Pause");
+  game->RunFor(kSettle);
+  Tap(TextId::Menu);
+  game->RunFor(kSettle);
+}
+
 void ScreenTest::TearDown() {
   if (!game) return;
   EXPECT_TRUE(HasErrors(*game, 0));

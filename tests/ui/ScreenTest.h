@@ -26,6 +26,10 @@ class ScreenTest : public testing::Test {
   // Starts, taps play, and runs until the chains have rolled in.
   void StartLevel(PrefMap save);
   void AwaitRollIn();
+  // In a level: by never shooting, until the continue is on offer.
+  void Lose() { ASSERT_TRUE(AwaitPanel("UIAddMovesAndBoosters", 600)); }
+  // In a level: from the pause panel.
+  void Quit();
   void TearDown() override;
 
   // These look in the top panel, or else in the scene, and throw when no such thing is shown.
