@@ -6,10 +6,11 @@ root=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 # shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
 
-usage="usage: test.sh [--sanitize]"
+usage="usage: test.sh [--sanitize | --tidy]"
 case "$*" in
   "") preset=default folder=build ;;
   --sanitize) preset=sanitize folder=build-sanitize ;;
+  --tidy) preset=default folder=build tidy=1 ;;
   -h | --help) echo "$usage" && exit 0 ;;
   *) echo "$usage" >&2 && exit 2 ;;
 esac
@@ -22,6 +23,19 @@ find . \( -path './build*' -o -path './.*' \) -prune -o \( -name '*.h' -o -name 
   xargs -0 -r -n 32 -P "$(nproc)" clang-format --dry-run --Werror
 
 build "$preset" "$folder"
+
+if [[ -v tidy ]]; then
+  # clang-tidy cannot read GCC's precompiled header, so it gets the commands without it, and without GCC's own
+  # warnings. clang 14 cannot parse two valid C++20 sources: ranges over a reversed view with this standard library,
+  # and a lambda that captures a structured binding. Those two are left out.
+  say "Running clang-tidy"
+  mkdir -p "$folder/tidy"
+  sed -E 's# -Winvalid-pch##g; s# -include [^ "]*cmake_pch\.hxx##g; s# -Wno-restrict##g' \
+    "$folder/compile_commands.json" >"$folder/tidy/compile_commands.json"
+  left_out='build|gameplay/chain/MainStartGeneration\.cpp|tests/ui/BoostersTest\.cpp'
+  run-clang-tidy -quiet -j "$(nproc)" -p "$folder/tidy" "^$root/(?!$left_out)"
+  exit
+fi
 
 say "Testing"
 ctest --preset "$preset" --parallel "$(nproc)"

@@ -6,13 +6,13 @@
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
   const auto first = text.find_first_not_of(kWhiteSpace);
-  if (first == text.npos) return {};
+  if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> items;
-  for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
+  for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
     items.push_back(text.substr(0, end));
     text.remove_prefix(end + 1);
   }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/math/Vec.h"
 #include "engine/ports/SystemPort.h"

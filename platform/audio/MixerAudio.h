@@ -23,7 +23,7 @@ class MixerAudio : public AudioPort {
   MixerAudio& operator=(const MixerAudio&) = delete;
 
   bool HasClip(std::string_view clip) override;
-  void Play(int voice, std::string_view clip, float volume, bool loop) override;
+  void Play(int voice, std::string_view name, float volume, bool loop) override;
   void Stop(int voice) override;
 
   // Holds every voice where it is, or lets them go on.

@@ -17,7 +17,7 @@ constexpr std::uint32_t kLargestSide = 16384;
 QoiReader::QoiReader(const std::filesystem::path& file) : file_(file) {
   bytes_.open(file, std::ios::in | std::ios::binary);
   for (const char magic : std::string_view("qoif")) {
-    if (Byte() != magic) Fail();
+    if (Byte() != static_cast<std::uint8_t>(magic)) Fail();
   }
   width_ = Side();
   height_ = Side();

@@ -1,6 +1,7 @@
 #include "platform/video/WindowRenderer.h"
 
 #include <span>
+#include <utility>
 
 #include "engine/draw/DrawList.h"
 #include "engine/ports/SystemPort.h"

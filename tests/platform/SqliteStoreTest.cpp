@@ -101,10 +101,10 @@ TEST_F(SqliteStoreTest, AKillDuringACommitLeavesItWholeOrAbsent) {
 
 TEST_F(SqliteStoreTest, MovesEachDamagedSaveAsideUnchanged) {
   const std::function<void(std::string)> damages[] = {
-      [&](std::string) { ReplaceFile(save_, "not a database, but somebody's letter"); },
-      [&](std::string bytes) { ReplaceFile(save_, bytes.substr(0, bytes.size() / 2)); },
+      [&](const std::string&) { ReplaceFile(save_, "not a database, but somebody's letter"); },
+      [&](const std::string& bytes) { ReplaceFile(save_, bytes.substr(0, bytes.size() / 2)); },
       [&](std::string bytes) { ReplaceFile(save_, bytes.replace(bytes.size() - 4096, 4096, 4096, '\x7f')); },
-      [&](std::string) {
+      [&](const std::string&) {
         Database other(save_);
         other.Execute("PRAGMA journal_mode = DELETE; DROP TABLE prefs; CREATE TABLE prefs(name, price)");
       },

@@ -1,6 +1,7 @@
 #include "tools/atlas/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace atlas {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr float kOpaque = 255;
 constexpr float kLuma[] = {0.299f, 0.587f, 0.114f};
 
-std::uint8_t Rounded(float channel) { return static_cast<std::uint8_t>(channel + 0.5f); }
+std::uint8_t Rounded(float channel) { return static_cast<std::uint8_t>(std::lround(channel)); }
 
 }  // namespace
 

@@ -10,8 +10,8 @@ namespace {
 
 int SemitonesAboveC(std::string_view name) {
   constexpr std::string_view kKeys = "C.D.EF.G.A.B";
-  const size_t key = name.empty() ? kKeys.npos : kKeys.find(name.front());
-  if (key == kKeys.npos) throw std::invalid_argument("no such note: " + std::string(name));
+  const size_t key = name.empty() ? std::string_view::npos : kKeys.find(name.front());
+  if (key == std::string_view::npos) throw std::invalid_argument("no such note: " + std::string(name));
   return static_cast<int>(key) + name.substr(1).starts_with('#');
 }
 
@@ -36,7 +36,7 @@ std::vector<Entry> ReadBars(std::string_view text, int usualLength) {
       continue;
     }
     const size_t colon = word.find(':');
-    const int length = colon == word.npos ? usualLength : std::stoi(word.substr(colon + 1));
+    const int length = colon == std::string::npos ? usualLength : std::stoi(word.substr(colon + 1));
     if (!word.starts_with('-')) entries.push_back({now, length, word.substr(0, colon)});
     now += length;
   }
