@@ -1,6 +1,7 @@
 #include "app/DesktopGame.h"
 
 #include <ctime>
+#include <utility>
 
 #include "app/Wiring.h"
 #include "platform/files/Folders.h"

@@ -32,7 +32,7 @@ bool HasElement(pugi::xml_node root, std::string_view id) {
 void CollectLibraries(const std::filesystem::path& svg, std::set<std::filesystem::path>& found) {
   constexpr std::string_view kReferenceEnd = ".svg#";
   const std::string text = ReadFile(svg);
-  for (auto end = text.find(kReferenceEnd); end != text.npos; end = text.find(kReferenceEnd, end + 1)) {
+  for (auto end = text.find(kReferenceEnd); end != std::string::npos; end = text.find(kReferenceEnd, end + 1)) {
     const auto start = text.find_last_of("\"'(", end) + 1;
     if (text.rfind("<!--", end) + 1 > text.rfind("-->", end) + 1) continue;  // inside a comment
     const auto library = (svg.parent_path() / (text.substr(start, end - start) + ".svg")).lexically_normal();
