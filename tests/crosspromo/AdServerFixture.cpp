@@ -1,6 +1,7 @@
 #include "tests/crosspromo/AdServerFixture.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "app/Wiring.h"
@@ -107,7 +108,7 @@ bool AdServerFixture::Await(const std::function<bool()>& condition) {
   return true;
 }
 
-void AdServerFixture::Play(double seconds) { run->Step(static_cast<int>(seconds / 0.1 + 0.5), 0.1); }
+void AdServerFixture::Play(double seconds) { run->Step(static_cast<int>(std::lround(seconds / 0.1)), 0.1); }
 
 std::set<std::string> AdServerFixture::DataFiles() const {
   std::set<std::string> names;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // The texts between the brackets of a call that plays a clip, and the constants named k...Clip. A text that a number
 // is added to stands for three clips, one a star.
 void CollectClipNames(const std::string& code, std::set<std::string>& names) {
-  if (code.find("AudioManager") == code.npos) return;
+  if (code.find("AudioManager") == std::string::npos) return;
   static const std::regex kUse(R"(\b(Play(Effect|EffectSeparate|Music)\(|k\w+Clip\[\] =)[^;{]*;)");
   static const std::regex kText(R"re("([^"]*)"( \+)?)re");
   for (std::sregex_iterator use(code.begin(), code.end(), kUse), end; use != end; ++use) {
