@@ -26,8 +26,7 @@ build "$preset" "$folder"
 
 if [[ -v tidy ]]; then
   # clang-tidy cannot read GCC's precompiled header, so it gets the commands without it, and without GCC's own
-  # warnings. clang 14 cannot parse two valid C++20 sources: ranges over a reversed view with this standard library,
-  # and a lambda that captures a structured binding. Those two are left out.
+  # warnings. clang 14 cannot parse a reversed range view with this standard library, so that one source is left out.
   say "Running clang-tidy"
   mkdir -p "$folder/tidy"
   sed -E 's# -Winvalid-pch##g; s# -include [^ "]*cmake_pch\.hxx##g; s# -Wno-restrict##g' \

@@ -31,7 +31,7 @@ Number NumberAttribute(pugi::xml_node node, const char* name, Number least, Numb
 
 // Names end up in the paths of pictures, so they are plain words.
 std::string NameAttribute(pugi::xml_node node, const char* name) {
-  const std::string value = node.attribute(name).value();
+  std::string value = node.attribute(name).value();
   const auto isPlain = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
   if (value.empty() || !std::ranges::all_of(value, isPlain)) {
     throw std::runtime_error(std::string(name) + " is \"" + value + "\", not a name of small letters and hyphens");

@@ -225,8 +225,9 @@ TEST_F(AdFeeds, BrokenAndHugePicturesAreSkippedAndABrokenFileIsFetchedAgain) {
   };
   Names side;
   for (const auto& [name, bytes] : pictures) {
-    Serve(std::string("/pictures/") + name,
-          [bytes](const httplib::Request&, httplib::Response& response) { response.set_content(bytes, "image/png"); });
+    Serve(std::string("/pictures/") + name, [bytes = bytes](const httplib::Request&, httplib::Response& response) {
+      response.set_content(bytes, "image/png");
+    });
     side.insert(side.end(), {Market(name), PictureAddress(name)});
   }
   side.insert(side.end(), {Market("fine"), ServePicture("fine.png")});

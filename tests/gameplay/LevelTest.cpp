@@ -23,7 +23,8 @@ std::string RowElements(std::string_view row) {
   };
   std::vector<Ball> balls;
   for (const char letter : row) {
-    if (const auto kind = kBalls.find(letter); kind != kBalls.npos) balls.push_back({static_cast<int>(kind)});
+    if (const auto kind = kBalls.find(letter); kind != std::string_view::npos)
+      balls.push_back({static_cast<int>(kind)});
     balls.back().cell += letter == '*' ? 100 : letter == '#' ? 300 : 0;
     balls.back().bird += letter == '^';
     balls.back().keyOrLock += letter == '!' ? 1 : letter == '?' ? 2 : 0;
@@ -102,7 +103,7 @@ void LevelTest::Fire(char color, int ball, float side) {
   TapAt(Chain().Ball(ball).GetObject().Position() + Vec2(side, 0));
   game->Step();
   const Ref<ThrowBall> shot = Controller().LastBall;
-  if (const auto index = kBalls.find(color); index != kBalls.npos) {
+  if (const auto index = kBalls.find(color); index != std::string_view::npos) {
     auto& fired = shot->GetObject().Get<BallControl>();
     fired.SetIndex(static_cast<int>(index));
     fired.matchColor = Chain().SetOfColors[index];

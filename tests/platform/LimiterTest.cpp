@@ -11,6 +11,7 @@ TEST(LimiterTest, TurnsAPileUpDownWithoutFlatteningItAndThenRecovers) {
   constexpr int kThird = 80000;
   const auto wave = [](int i) { return std::sin(i * 0.05f); };
   std::vector<float> mix;
+  mix.reserve(3 * kThird);
   for (int i = 0; i < 3 * kThird; ++i) mix.push_back(wave(i) * (i / kThird == 1 ? 3 : 0.5f));
 
   Limiter().Apply(mix);

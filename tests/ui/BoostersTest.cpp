@@ -50,7 +50,7 @@ TEST_F(BoostersTest, AButtonOutsideALevelNeitherSpendsNorOffers) {
   for (const auto& [type, stock] : {std::pair{Boost0, 2}, {Boost1, 0}}) {
     BoosterModel::Instance().ChangeCount(type, stock - Stock(type), false);
     Object& button = Instantiate(
-        [type](Object& parent) -> Object& {
+        [type = type](Object& parent) -> Object& {
           return BuildBoosterButton(parent, type, {0, 40});
         },
         canvas);
