@@ -71,6 +71,7 @@ class Element {
       items.resize(*columns);
     }
     std::vector<int> cells;
+    cells.reserve(items.size());
     for (const std::string_view item : items) cells.push_back(Read<int>(item));
     return cells;
   }
