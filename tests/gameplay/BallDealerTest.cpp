@@ -1,5 +1,8 @@
 #include "gameplay/chain/BallDealer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/support/TestRun.h"
 
 namespace {
@@ -40,7 +43,8 @@ TEST(BallDealer, LaterAttemptsGetLongerRunsEvenWithOneColour) {
   const LevelFields level{.sameColorRate = {0, 90}};
   const auto changes = [&](int plays, int colors) {
     auto balls = Deal(level, plays, colors, 2000);
-    return std::ranges::unique(balls, {}, &BallRecipe::colorIndex).begin() - balls.begin() - 1;
+    const auto sameColour = [](const BallRecipe& a, const BallRecipe& b) { return a.colorIndex == b.colorIndex; };
+    return std::unique(balls.begin(), balls.end(), sameColour) - balls.begin() - 1;
   };
   EXPECT_GT(changes(1, 6), changes(5, 6) * 3 / 2);
   EXPECT_EQ(changes(5, 1), 0);

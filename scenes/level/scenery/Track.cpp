@@ -57,7 +57,7 @@ void LayKerb(Collage& floor, const Trail& kerb, Rng& rng) {
     if (kerb.Length() - end < kShortestKerb / 2) end = kerb.Length();
 
     std::array corners = CornersOn(kerb, start, end, half, -half);
-    if (glm::dot(kerb.Left(start), kTowardsLight) < 0) std::ranges::rotate(corners, corners.begin() + 2);
+    if (glm::dot(kerb.Left(start), kTowardsLight) < 0) std::rotate(corners.begin(), corners.begin() + 2, corners.end());
     floor.Add({cutouts::kKerb.AnyVariant(rng), corners});
     start = end;
   }
