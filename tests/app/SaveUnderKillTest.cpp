@@ -154,14 +154,7 @@ class Player {
       if (day == kLongestWait) Fail("no reward is ever due");
       clock = clock.AddSeconds(DateTime::kSecondsPerDay);
     }
-    UIDailyLogin& panel = OpenPanel<UIDailyLogin>(UIPanelType::UIDailyLogin);
-    // The claim pays at once; the store has it at the end of the next frame.
-    const Economy before = EconomyInMemory();
-    panel.OnButtonClaimTaped();
-    const Economy after = EconomyInMemory();
-    if (after == before) Fail("the claim paid nothing");
-    Begin("daily-reward", after);
-    Finish(after);
+    ClaimAtOnce("daily-reward", OpenPanel<UIDailyLogin>(UIPanelType::UIDailyLogin));
   }
 
   // The next one not yet opened; a store item once all are.
@@ -171,13 +164,7 @@ class Player {
     if (chest > kLastLevelChest) return BuyStoreItem();
     LevelDataManager::Instance().SetCurrentLevel(chest * LevelChestModel::kLevelsPerChest);
     UIChestOpen::chestType = UIChestOpen::kLevelChest;
-    UIChestOpen& panel = OpenPanel<UIChestOpen>(UIPanelType::UIChestOpen);
-    const Economy before = EconomyInMemory();
-    panel.OnButtonClaimTaped();
-    const Economy after = EconomyInMemory();
-    if (after == before) Fail("the level chest paid nothing");
-    Begin("level-chest", after);
-    Finish(after);
+    ClaimAtOnce("level-chest", OpenPanel<UIChestOpen>(UIPanelType::UIChestOpen));
   }
 
   // Filled first, when it is not full. Its gems fly for a while after the claim, and they land in the frame that
@@ -202,6 +189,17 @@ class Player {
     panel.OnButtonClaimTaped();
     if (!game_.RunUntil([&] { return after.has_value(); }, 5)) Fail("the star chest never paid");
     Finish(*after);
+  }
+
+  // A claim that pays in the tap itself; the store has it at the end of the next frame.
+  template <typename Panel>
+  void ClaimAtOnce(const std::string& step, Panel& panel) {
+    const Economy before = EconomyInMemory();
+    panel.OnButtonClaimTaped();
+    const Economy after = EconomyInMemory();
+    if (after == before) Fail("the " + step + " paid nothing");
+    Begin(step, after);
+    Finish(after);
   }
 
   template <typename Panel>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "engine/draw/Camera.h"
 #include "engine/math/Rng.h"
@@ -17,7 +18,6 @@ namespace playtest {
 namespace {
 
 constexpr int kLanguages = 27;
-constexpr int kFirstRunDone = 1200;
 constexpr int kLongestHoldFrames = 100;
 constexpr int kLongestPauseFrames = 30;
 constexpr int kLongestWaitFrames = 500;
@@ -37,7 +37,6 @@ PrefMap RandomSave(Rng& rng) {
   if (rng.Range(0, 8) == 0) return {};
   const int level = rng.Range(0, 3) == 0 ? rng.Range(1, 12) : rng.Range(1, LevelDataManager::levelIndexMax + 1);
   PrefMap save{
-      {"has_run", kFirstRunDone},
       {"open_level_count", level},
       {stored::Key("LevelStar", level - 1), rng.Range(0, 4)},
       {stored::Key("level_star_collected_", level - 1), rng.Range(0, 2)},
@@ -56,7 +55,7 @@ PrefMap RandomSave(Rng& rng) {
     save[stored::Key("new_piggy", piggy)] = rng.Range(0, 2);
   for (int booster = 0; booster < kBoosterCount; ++booster)
     save[stored::Key("booster_count_Boost", booster)] = rng.Range(0, 4);
-  return save;
+  return AfterFirstStart(std::move(save));
 }
 
 class MonkeyRun {

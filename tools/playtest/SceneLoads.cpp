@@ -7,6 +7,7 @@
 #include "app/HeadlessGame.h"
 #include "engine/core/Scene.h"
 #include "foundation/level/LevelDataManager.h"
+#include "tools/playtest/Screens.h"
 
 namespace playtest {
 namespace {
@@ -30,7 +31,7 @@ std::int64_t ResidentKiB() {
 }  // namespace
 
 Report SceneLoads(int loads) {
-  HeadlessGame game({.save = {{"has_run", 1200}, {"open_level_count", LevelDataManager::levelIndexMax}}});
+  HeadlessGame game({.save = AfterFirstStart({{"open_level_count", LevelDataManager::levelIndexMax}})});
   game.Step();
   std::int64_t warm = 0;
   for (int load = 1; load <= loads; ++load) {

@@ -12,6 +12,9 @@
 namespace playtest {
 namespace {
 
+// What the game leaves under "has_run" once it has set up its first run.
+constexpr int kFirstStartDone = 1200;
+
 template <typename Test>
 Ref<Button> FindButton(Test test) {
   for (const Ref<Button> button : ShownInFront<Button>()) {
@@ -24,6 +27,11 @@ Ref<Button> FindButton(Test test) {
 
 PrefMap SaveAtLevel(int level, PrefMap more) {
   more.insert({{"open_level_count", level}, {stored::Key("level_star_collected_", level - 1), 1}, {"new_piggy0", 1}});
+  return more;
+}
+
+PrefMap AfterFirstStart(PrefMap more) {
+  more.insert({"has_run", kFirstStartDone});
   return more;
 }
 

@@ -14,6 +14,8 @@ namespace playtest {
 
 // A save whose next level is `level`, with no stars waiting and no new piggy bank to be shown.
 PrefMap SaveAtLevel(int level, PrefMap more = {});
+// A save whose first start is over, so that the game lays no first-run state over it.
+PrefMap AfterFirstStart(PrefMap more = {});
 
 // The top panel's name; empty when none is open.
 std::string TopPanel();

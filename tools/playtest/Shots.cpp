@@ -99,8 +99,7 @@ Shot Advert(std::string name, std::string_view panel, std::function<bool(Headles
 
 // A player well on, with everything on offer: both chests, a piggy for sale, boosters of most kinds.
 PrefMap Seasoned(PrefMap more = {}) {
-  more.insert({{"has_run", 1200},
-               {"gems_count", 2480},
+  more.insert({{"gems_count", 2480},
                {"gold_count", 12600},
                {"current_lives", 3},
                {"piggy_gems", 320},
@@ -112,7 +111,7 @@ PrefMap Seasoned(PrefMap more = {}) {
                {"booster_count_Boost4", 5},
                {"booster_count_Boost5", 3},
                {"booster_count_Boost6", 1}});
-  return SaveAtLevel(40, std::move(more));
+  return SaveAtLevel(40, AfterFirstStart(std::move(more)));
 }
 
 // Neither chest due: their medallions explain them.

@@ -116,7 +116,7 @@ Report Soak(int seed) {
   Rng rng(seed);
   const int level = rng.Range(1, LevelDataManager::levelIndexMax);
   HeadlessGame game({.run = {.seed = rng.Next()},
-                     .save = SaveAtLevel(level, {{"has_run", 1200}, {"gems_count", 1000}}),
+                     .save = SaveAtLevel(level, AfterFirstStart({{"gems_count", 1000}})),
                      .standIns = false});
   const std::string file = "Map/level" + LevelDigits(level) + ".xml";
   std::string xml = game.files.ReadResource(file).value();
