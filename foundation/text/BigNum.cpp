@@ -140,6 +140,8 @@ BigNum BigNum::operator*(const BigNum& other) const {
 BigNum BigNum::operator/(const BigNum& other) const {
   const int lead = unitIndex - other.unitIndex;
   if (lead > kUnitsThatCount) return Result(bigNumValue / other.bigNumValue, lead);
+  // Five units or more below the divisor the quotient is 0, whatever the divisor holds.
+  if (-lead > kUnitsThatCount) return Result(0, 0);
   const int unit = std::max(unitIndex, other.unitIndex);
   return Result(MantissaIn(*this, unit) / MantissaIn(other, unit), 0);
 }

@@ -49,6 +49,7 @@ TEST(BigNumTest, ArithmeticCrossesUnits) {
       {BigNum("3aa") / two, "1.5aa"},
       {two / BigNum("4K"), "0.0005"},
       {two / BigNum("1aa"), "0"},
+      {two / BigNum("0aa"), "0"},
   };
   for (const auto& [result, expected] : cases) EXPECT_EQ(result.GetRealString(), expected);
 }
