@@ -93,7 +93,11 @@ void MainStart::OnlyMove(int fromIndex, float newBaseSpeed, int stopIndex, int a
   if (newBaseSpeed > 0) {
     for (int i = fromIndex; i >= 0 && i < Count() && i != stopIndex; --i) Ball(i).LocalUpdate(newBaseSpeed);
   } else if (additional_move != 0) {
-    for (int i = fromIndex; i >= 0 && i != stopIndex - 1; --i) Ball(i).LocalUpdate(newBaseSpeed);
+    // The stop ball is the last to move; one behind the first ball moved stops nothing.
+    for (int i = fromIndex; i >= 0; --i) {
+      Ball(i).LocalUpdate(newBaseSpeed);
+      if (i == stopIndex) break;
+    }
   } else {
     for (int i = fromIndex; i >= 0 && i < Count() && i != stopIndex; ++i) Ball(i).LocalUpdate(newBaseSpeed);
   }
