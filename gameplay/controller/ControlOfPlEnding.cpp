@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "foundation/AudioManager.h"
 #include "foundation/host/SystemPorting.h"
 #include "foundation/level/LevelDataManager.h"
@@ -50,6 +51,7 @@ void ControlOfPl::HandOverToContinue() {
   Player_off = EndOfPath::Ending;
   LevelScreens::Get().BlockLevelButtons();
   for (const Ref<MainStart> chain : SetOfLines) chain->EndOfLine = true;
+  Log("###########ShowAddMoves");
   LevelScreens::Get().OfferContinue();
 }
 
