@@ -20,6 +20,10 @@ class BottomAds final : public MonoSingleton<BottomAds> {
   // May be left out.
   Ref<IconAd> iconAd;
 
+ protected:
+  // A panel that opened before the strip's first frame does not bring it in.
+  void Start() override { Init(); }
+
  private:
   void SetStatus(Status status) { animator->SetInteger("status", status); }
 };

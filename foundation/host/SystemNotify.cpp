@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/services/Prefs.h"
 #include "foundation/Frontend.h"
 #include "foundation/Stored.h"
 #include "foundation/host/SystemPorting.h"
@@ -27,7 +28,7 @@ std::optional<int> NumberIn(std::string_view argument) {
 
 void SystemNotify::Create() { Scene::AddKeptObject("SystemNotify").Add<SystemNotify>(); }
 
-bool SystemNotify::AreAdvertsRemoved() { return stored::Flag(kNoAdvertsKey); }
+bool SystemNotify::AreAdvertsRemoved() { return Prefs::GetInt(kNoAdvertsKey) != 0; }
 
 // NotifyShareCompleted and NotifyOfferwallCoinsGot arrive here too, and need nothing done.
 void SystemNotify::OnHostMessage(std::string_view method, std::string_view argument) {

@@ -18,7 +18,8 @@ class SystemNotify final : public MonoSingleton<SystemNotify> {
   // What the last video was asked for.
   static inline RunStatic<VideoResquet> videoBonusType;
 
-  // Any purchase ends the adverts for the maker's other games, for good.
+  // Any purchase ends the adverts for the maker's other games, for good. A purchase stores 1, and any value but 0
+  // holds them back, so that an odd save errs on the side of a player who has paid.
   static bool AreAdvertsRemoved();
 
   void NotifyVideoReady(std::string_view ready);

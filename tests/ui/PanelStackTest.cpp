@@ -1,4 +1,5 @@
 #include <chrono>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -118,13 +119,15 @@ TEST_F(PanelStackTest, TheStripComesWithAPanelAndGoesWithAnyThatCloses) {
 }
 
 TEST_F(PanelStackTest, TheStripIsNeverSeenAfterAPurchaseOrBeforeItsDate) {
-  for (const bool bought : {true, false}) {
-    Start(AtLevel(5, {{"no_ads", bought ? 1 : 0}}));
-    if (!bought) game->clock.Advance(-std::chrono::years(100));
+  // Whatever is stored after a purchase but 0 counts as one.
+  const std::pair<int, bool> cases[] = {{1, false}, {2, false}, {-1, false}, {0, true}};
+  for (const auto& [noAds, beforeItsDate] : cases) {
+    Start(AtLevel(5, {{"no_ads", noAds}}));
+    if (beforeItsDate) game->clock.Advance(-std::chrono::years(100));
     Open(UIPaused);
-    EXPECT_FALSE(StripIsIn());
+    EXPECT_FALSE(StripIsIn()) << noAds;
     TapNamed("Close");
-    EXPECT_FALSE(game->RunUntil(StripIsIn, 1));
+    EXPECT_FALSE(game->RunUntil(StripIsIn, 1)) << noAds;
   }
 }
 
