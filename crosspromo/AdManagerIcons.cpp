@@ -58,7 +58,8 @@ Sequence AdManager::ParseNetContent(std::string text) {
 Sequence AdManager::LoadIconAdSprite() {
   for (std::size_t k = iconAdnetMarketUrls.size(); k-- > 0;) {
     if (Contains(iconAdnetIconUrls[k], projId)) continue;
-    if (const std::optional<AdEntry> entry = AdEntry::From(iconAdnetMarketUrls[k], iconAdnetIconUrls[k])) {
+    if (const std::optional<AdEntry> entry =
+            AdEntry::Read(kIconShelf.list, iconAdnetMarketUrls[k], iconAdnetIconUrls[k])) {
       AdPicture picture(kIconShelf, *entry);
       co_await picture.Load();
       if (picture.Result()) {

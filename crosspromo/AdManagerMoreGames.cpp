@@ -31,7 +31,7 @@ Sequence AdManager::LoadMoreGamesContent() {
   const std::size_t pairs = std::min(pathMoreGamesText.size() / 2, kMostPairs);
   for (std::size_t k = 0; k < pairs; ++k) {
     const std::string_view pictureUrl = Trimmed(pathMoreGamesText[2 * k]);
-    const std::optional<AdEntry> entry = AdEntry::From(pathMoreGamesText[2 * k + 1], pictureUrl);
+    const std::optional<AdEntry> entry = AdEntry::Read(kMoreGamesShelf.list, pathMoreGamesText[2 * k + 1], pictureUrl);
     if (entry && entry->IsOurOwn()) continue;
     if (entry) {
       AdPicture picture(kMoreGamesShelf, *entry);

@@ -14,7 +14,7 @@ Sequence AdManager::ParseLeftNextContent(std::string text) {
   leftAdSprite.clear();
   leftAdUrl.clear();
   for (std::size_t k = 0; 2 * k + 1 < tokens.size() && leftAdSprite.size() < kMostEntries; ++k) {
-    const std::optional<AdEntry> entry = AdEntry::From(tokens[2 * k], tokens[2 * k + 1]);
+    const std::optional<AdEntry> entry = AdEntry::Read(kSideShelf.list, tokens[2 * k], tokens[2 * k + 1]);
     if (entry && !entry->IsOurOwn()) {
       AdPicture picture(kSideShelf, *entry);
       co_await picture.Load();

@@ -36,7 +36,7 @@ Sequence BigAd::BuildList(std::string text) {
   int processed = 0;
   for (std::size_t k = 0; 2 * k + 1 < tokens.size() && processed < kPictures; ++k) {
     if (IsPassedOver(tokens[2 * k + 1])) continue;
-    const std::optional<AdEntry> entry = AdEntry::From(tokens[2 * k], tokens[2 * k + 1]);
+    const std::optional<AdEntry> entry = AdEntry::Read(kBigShelf.list, tokens[2 * k], tokens[2 * k + 1]);
     if (entry && !entry->IsOurOwn()) {
       AdPicture picture(kBigShelf, *entry);
       co_await picture.Load();

@@ -1,5 +1,6 @@
 #include "crosspromo/feeds/AdEntry.h"
 
+#include "engine/core/Runtime.h"
 #include "foundation/host/SystemPorting.h"
 
 namespace {
@@ -29,15 +30,41 @@ bool IsWebAddress(std::string_view address) {
   return false;
 }
 
+// Why two trimmed tokens make no entry; empty when they make one.
+std::string_view Refusal(std::string_view marketUrl, std::string_view pictureUrl) {
+  if (!marketUrl.starts_with(kMarketPrefix)) return "the store address does not begin \"market://details?id=\"";
+  if (!IsPackageId(marketUrl.substr(kMarketPrefix.size()))) {
+    return "the package id is not letters, digits and \"_\" in parts joined by single dots";
+  }
+  if (!IsWebAddress(pictureUrl)) return "the picture is not on http or https";
+  return {};
+}
+
 }  // namespace
 
 std::optional<AdEntry> AdEntry::From(std::string_view marketUrl, std::string_view pictureUrl) {
   marketUrl = Trimmed(marketUrl);
   pictureUrl = Trimmed(pictureUrl);
-  if (!marketUrl.starts_with(kMarketPrefix) || !IsWebAddress(pictureUrl)) return std::nullopt;
+  if (!Refusal(marketUrl, pictureUrl).empty()) return std::nullopt;
   const std::string_view id = marketUrl.substr(kMarketPrefix.size());
-  if (!IsPackageId(id)) return std::nullopt;
   return AdEntry{std::string(marketUrl), std::string(pictureUrl), std::string(id)};
+}
+
+std::optional<AdEntry> AdEntry::Read(std::string_view list, std::string_view marketUrl, std::string_view pictureUrl) {
+  std::optional<AdEntry> entry = From(marketUrl, pictureUrl);
+  if (!entry) {
+    Log("left out an entry of the " + std::string(list) + " feed, " + ForTheLog(marketUrl) + " with " +
+        ForTheLog(pictureUrl) + ": " + std::string(Refusal(Trimmed(marketUrl), Trimmed(pictureUrl))));
+  }
+  return entry;
+}
+
+std::string AdEntry::ForTheLog(std::string_view token) {
+  constexpr std::size_t kMostShown = 100;
+  token = Trimmed(token);
+  std::string shown = "\"";
+  for (const char c : token.substr(0, kMostShown)) shown += c >= ' ' && c <= '~' ? c : '?';
+  return shown + (token.size() > kMostShown ? "...\"" : "\"");
 }
 
 bool AdEntry::IsOurOwn() const { return id == SystemPorting::package; }

@@ -16,6 +16,11 @@ struct AdEntry {
 
   // From the two tokens, trimmed. Nothing when either is not as it must be.
   static std::optional<AdEntry> From(std::string_view marketUrl, std::string_view pictureUrl);
+  // The same for a pair of the feed that `list` names, which leaves one line in the log when the pair is refused.
+  static std::optional<AdEntry> Read(std::string_view list, std::string_view marketUrl, std::string_view pictureUrl);
+  // Text from outside, such as a feed's token, in a line of the log: quoted, cut short, and with anything but
+  // printable ASCII shown as "?".
+  static std::string ForTheLog(std::string_view token);
 
   // An entry of this game itself, which is never shown.
   bool IsOurOwn() const;

@@ -1,5 +1,6 @@
 #include "crosspromo/feeds/AdFeed.h"
 
+#include "crosspromo/feeds/AdEntry.h"
 #include "crosspromo/feeds/AdFetch.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Prefs.h"
@@ -11,10 +12,16 @@ constexpr std::size_t kMostFeedBytes = 64 << 10;
 
 // The answer's text, which is also stored when it came; empty when it did not.
 Sequence FetchText(AdFeed feed, std::shared_ptr<std::string> text) {
-  AdFetch fetch(Runtime::Current().Options().adServer + std::string(feed.path));
+  const std::string url = Runtime::Current().Options().adServer + std::string(feed.path);
+  AdFetch fetch(url);
   co_await fetch.Finished();
   std::optional<std::string> body = fetch.Body();
-  if (!body || body->size() > kMostFeedBytes) co_return;
+  if (!body || body->size() > kMostFeedBytes) {
+    const std::string why =
+        body ? std::to_string(body->size()) + " bytes are more than a feed may hold" : fetch.Failure();
+    Log("took no answer from the advert feed " + AdEntry::ForTheLog(url) + ": " + why);
+    co_return;
+  }
   Prefs::SetString(feed.cacheKey, *body);
   *text = std::move(*body);
 }

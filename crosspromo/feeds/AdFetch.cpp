@@ -1,5 +1,7 @@
 #include "crosspromo/feeds/AdFetch.h"
 
+#include <string>
+
 #include "engine/core/Time.h"
 
 Sequence AdFetch::Finished() {
@@ -16,4 +18,9 @@ Sequence AdFetch::Finished() {
 std::optional<std::string> AdFetch::Body() const {
   if (!download_ || !download_->IsFinished() || !download_->Response().Ok()) return std::nullopt;
   return download_->Response().body;
+}
+
+std::string AdFetch::Failure() const {
+  if (!download_) return "no answer within " + std::to_string(static_cast<int>(kPatienceSeconds)) + " s";
+  return download_->Response().error;
 }

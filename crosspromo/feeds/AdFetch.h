@@ -18,6 +18,8 @@ class AdFetch {
   Sequence Finished();
   // The body of a successful answer; nothing after an error or when it took too long.
   std::optional<std::string> Body() const;
+  // Why there is no body, for the log.
+  std::string Failure() const;
 
  private:
   std::optional<Download> download_;

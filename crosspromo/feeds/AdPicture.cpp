@@ -7,7 +7,7 @@ Sequence AdPicture::Load() {
   FilePort& files = CurrentPorts().files;
   const std::string file = shelf_.FileName(entry_);
   if (const std::optional<std::string> cached = files.ReadData(file)) {
-    if (std::optional<Picture> picture = Decode(*cached)) {
+    if (std::optional<Picture> picture = files.DecodePicture(*cached); picture && Fits(*picture)) {
       result_ = Sprite(std::move(*picture));
       co_return;
     }
@@ -15,17 +15,31 @@ Sequence AdPicture::Load() {
   AdFetch fetch(entry_.pictureUrl);
   co_await fetch.Finished();
   const std::optional<std::string> body = fetch.Body();
-  if (!body) co_return;
-  std::optional<Picture> picture = Decode(*body);
-  if (!picture) co_return;
+  if (!body) {
+    LeaveOut("could not be downloaded: " + fetch.Failure());
+    co_return;
+  }
+  std::optional<Picture> picture = files.DecodePicture(*body);
+  if (!picture) {
+    LeaveOut("is no whole PNG or JPEG of a size that the game takes");
+    co_return;
+  }
+  if (!Fits(*picture)) {
+    LeaveOut("is " + std::to_string(picture->width) + " by " + std::to_string(picture->height) + " pixels, more than " +
+             std::to_string(shelf_.largestSide) + " a side");
+    co_return;
+  }
   files.WriteData(file, files.EncodePicture(*picture, shelf_.format));
   result_ = Sprite(std::move(*picture));
 }
 
-std::optional<Picture> AdPicture::Decode(std::string_view bytes) const {
-  std::optional<Picture> picture = CurrentPorts().files.DecodePicture(bytes);
-  if (picture && std::max(picture->width, picture->height) > shelf_.largestSide) return std::nullopt;
-  return picture;
+bool AdPicture::Fits(const Picture& picture) const {
+  return std::max(picture.width, picture.height) <= shelf_.largestSide;
+}
+
+void AdPicture::LeaveOut(std::string_view why) const {
+  Log("left out " + entry_.id + " from the " + std::string(shelf_.list) + " list: its picture " +
+      AdEntry::ForTheLog(entry_.pictureUrl) + " " + std::string(why));
 }
 
 void AdPicture::AddTo(std::vector<Sprite>& sprites, std::vector<std::string>& marketUrls) const {

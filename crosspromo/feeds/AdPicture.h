@@ -11,6 +11,8 @@
 
 // Where a list keeps its pictures in the data folder, and how large a picture it takes.
 struct PictureShelf {
+  // The list's name in the log.
+  std::string_view list;
   std::string_view prefix;
   std::string_view suffix;
   FilePort::PictureFormat format;
@@ -19,13 +21,14 @@ struct PictureShelf {
   std::string FileName(const AdEntry& entry) const { return std::string(prefix) + entry.id + std::string(suffix); }
 };
 
-inline constexpr PictureShelf kIconShelf{"icon_ad", ".png", FilePort::PictureFormat::Png, 512};
-inline constexpr PictureShelf kSideShelf{"left", "Pause.png", FilePort::PictureFormat::Png, 1024};
-inline constexpr PictureShelf kMoreGamesShelf{"more", ".jpg", FilePort::PictureFormat::Jpeg, 2048};
-inline constexpr PictureShelf kBigShelf{"bigad", "_h.png", FilePort::PictureFormat::Png, 2048};
+inline constexpr PictureShelf kIconShelf{"icon", "icon_ad", ".png", FilePort::PictureFormat::Png, 512};
+inline constexpr PictureShelf kSideShelf{"side", "left", "Pause.png", FilePort::PictureFormat::Png, 1024};
+inline constexpr PictureShelf kMoreGamesShelf{"more-games", "more", ".jpg", FilePort::PictureFormat::Jpeg, 2048};
+inline constexpr PictureShelf kBigShelf{"big-picture", "bigad", "_h.png", FilePort::PictureFormat::Png, 2048};
 
 // The picture of one entry, which every list loads alike: from its file when that decodes, or else downloaded and
-// written there. A file is never compared with the server. A picture that is too large or does not decode is none.
+// written there. A file is never compared with the server. A picture that is too large or does not decode is none,
+// and an entry left without one says why in the log.
 class AdPicture {
  public:
   AdPicture(const PictureShelf& shelf, AdEntry entry) : shelf_(shelf), entry_(std::move(entry)) {}
@@ -37,7 +40,8 @@ class AdPicture {
   void AddTo(std::vector<Sprite>& sprites, std::vector<std::string>& marketUrls) const;
 
  private:
-  std::optional<Picture> Decode(std::string_view bytes) const;
+  bool Fits(const Picture& picture) const;
+  void LeaveOut(std::string_view why) const;
 
   const PictureShelf& shelf_;
   AdEntry entry_;

@@ -153,6 +153,7 @@ TEST_F(AdFeeds, AHostileServerLeavesTheGoodCachesAndTheDataFolderAlone) {
       },
       [](Response& out) { out.set_content(std::string((64 << 10) + 1, '*'), "text/plain"); },
   };
+  int refused = 0;
   for (const auto& answer : answers) {
     for (const char* path : {kIconPath, kSidePath, kBigPath, kMorePath}) {
       Serve(path, [answer](const Request&, Response& out) { answer(out); });
@@ -163,7 +164,11 @@ TEST_F(AdFeeds, AHostileServerLeavesTheGoodCachesAndTheDataFolderAlone) {
     Play(3);
     EXPECT_EQ(run->Saved(), saved);
     EXPECT_EQ(DataFiles(), cached);
+    // A line for each feed, the log going on from run to run.
+    refused += 4;
+    EXPECT_EQ(run->system.Logged("took no answer from the advert feed \"" + Address()), refused);
   }
+  EXPECT_EQ(run->system.Logged(": 65537 bytes are more than a feed may hold"), 4);
   EXPECT_FALSE(WroteBesideTheDataFolder());
 }
 
@@ -215,6 +220,20 @@ TEST_F(AdFeeds, AFeedCanNameNoFileNoKeyAndNoOtherKindOfAddress) {
   EXPECT_EQ(saved.at("no_ads"), PrefValue(0));
   for (const auto& [key, value] : saved) EXPECT_FALSE(key.starts_with("tap_times")) << key;
   EXPECT_FALSE(WroteBesideTheDataFolder());
+
+  // One line for each refused pair, once, however long the game goes on.
+  Play(5);
+  EXPECT_EQ(run->system.Logged("left out an entry of the icon feed"), 3);
+  EXPECT_EQ(run->system.Logged("left out an entry of the big-picture feed"), 3);
+  EXPECT_EQ(run->system.Logged("left out an entry of the icon feed, \"market://details?id=a/b\" with \"" + good +
+                               "\": the package id is not letters, digits and \"_\" in parts joined by single dots"),
+            1);
+  EXPECT_EQ(run->system.Logged("left out an entry of the big-picture feed, \"market://details?id=net.test.local\" "
+                               "with \"file:///etc/hostname\": the picture is not on http or https"),
+            1);
+  EXPECT_EQ(run->system.Logged("\"tap_timesx\" with \"" + good +
+                               "\": the store address does not begin \"market://details?id=\""),
+            1);
 }
 
 TEST_F(AdFeeds, BrokenAndHugePicturesAreSkippedAndABrokenFileIsFetchedAgain) {
@@ -241,6 +260,20 @@ TEST_F(AdFeeds, BrokenAndHugePicturesAreSkippedAndABrokenFileIsFetchedAgain) {
   EXPECT_EQ(Ads().leftAdSprite.front().Size(), Vec2(32, 32));
   EXPECT_EQ(DataFiles(), std::set<std::string>{"leftnet.test.finePause.png"});
   EXPECT_TRUE(run->files.DecodePicture(*run->files.ReadData("leftnet.test.finePause.png")));
+  // The damaged file that was fetched again is no complaint.
+  EXPECT_EQ(run->system.Logged("left out"), 5);
+  EXPECT_EQ(run->system.Logged("left out net.test.heavy from the side list: its picture \"" + PictureAddress("heavy") +
+                               "\" could not be downloaded: the answer is too large"),
+            1);
+  for (const char* name : {"garbage", "cut", "wide"}) {
+    EXPECT_EQ(run->system.Logged("left out net.test." + std::string(name) + " from the side list: its picture \"" +
+                                 PictureAddress(name) + "\" is no whole PNG or JPEG of a size that the game takes"),
+              1)
+        << name;
+  }
+  EXPECT_EQ(run->system.Logged("left out net.test.large from the side list: its picture \"" + PictureAddress("large") +
+                               "\" is 1100 by 1100 pixels, more than 1024 a side"),
+            1);
 }
 
 TEST_F(AdFeeds, AServerThatStopsAnsweringIsGivenUpAndTheRestGoesOn) {
@@ -261,6 +294,9 @@ TEST_F(AdFeeds, AServerThatStopsAnsweringIsGivenUpAndTheRestGoesOn) {
   ASSERT_TRUE(Await([&] { return announced == 2; })) << "once at the start, and once the feed has been given up";
   EXPECT_EQ(IconUrls(), kBuiltIn);
   EXPECT_EQ(run->Saved().count("icon_ad_string_content"), 0u);
+  EXPECT_EQ(run->system.Logged("left out net.test.slow from the big-picture list: its picture \"" +
+                               PictureAddress("slow.png") + "\" could not be downloaded: no answer within 30 s"),
+            1);
 }
 
 TEST_F(AdFeeds, BigPicturesOfSomeGamesAreNeverShownAndOurOwnEntryCounts) {
@@ -279,6 +315,7 @@ TEST_F(AdFeeds, BigPicturesOfSomeGamesAreNeverShownAndOurOwnEntryCounts) {
   for (const char* name : {"g173", "g147", "g102", "g150", "ours"}) {
     EXPECT_EQ(Hits("/pictures/" + std::string(name) + ".png"), 0) << name;
   }
+  EXPECT_EQ(run->system.Logged("left out"), 0) << "they are passed over by design";
 }
 
 // Every feed and picture answered badly in some way, while a level is won and the next one begun.
