@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "crosspromo/AdManager.h"
 #include "crosspromo/feeds/AdPicture.h"
+#include "engine/core/Runtime.h"
 #include "foundation/Stored.h"
 
 namespace {
@@ -44,7 +47,12 @@ Sequence AdManager::ParseNetContent(std::string text) {
     if (Contains(token, "market:")) marketUrls.push_back(token);
     if (Contains(token, "http:") || Contains(token, "https:")) iconUrls.push_back(token);
   }
-  for (std::size_t k = 0; k < marketUrls.size() && k < iconUrls.size() && k < kMostFeedGames; ++k) {
+  const std::size_t pairs = std::min(marketUrls.size(), iconUrls.size());
+  if (pairs > kMostFeedGames) {
+    Log("left out " + std::to_string(pairs - kMostFeedGames) + " games of the icon feed, which takes the first " +
+        std::to_string(kMostFeedGames));
+  }
+  for (std::size_t k = 0; k < pairs && k < kMostFeedGames; ++k) {
     if (std::ranges::find(adLoadedMarketURL, Trimmed(marketUrls[k])) != adLoadedMarketURL.end()) continue;
     iconAdnetMarketUrls.emplace_back(marketUrls[k]);
     iconAdnetIconUrls.emplace_back(iconUrls[k]);

@@ -414,6 +414,7 @@ TEST_F(AdFeeds, AnIconFeedGivesAtMostThirtyGames) {
   Play(3);
   EXPECT_EQ(IconUrls().size(), 36u);
   EXPECT_EQ(IconUrls().front(), Market("game0"));
+  EXPECT_EQ(run->system.Logged("left out 10 games of the icon feed, which takes the first 30"), 1);
 }
 
 }  // namespace
