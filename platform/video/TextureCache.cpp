@@ -1,12 +1,11 @@
 #include "platform/video/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <span>
 
 #include "engine/draw/DrawList.h"
-#include "platform/video/QoiReader.h"
+#include "platform/video/Premultiply.h"
+#include "platform/video/StripDecoding.h"
 
 namespace {
 
@@ -15,36 +14,21 @@ constexpr std::int64_t kIdleFramesOfPicture = 120;
 
 constexpr int kStripRows = 32;
 
-void Premultiply(std::span<Color32> pixels) {
-  constexpr unsigned kOpaque = 255;
-  for (Color32& pixel : pixels) {
-    if (pixel.a == kOpaque) continue;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-      *channel = (*channel * pixel.a + kOpaque / 2) / kOpaque;
-  }
-}
-
-// Uploads a strip at a time, so that no second copy of a page is ever held. `readRow(y, pixels)` is asked for each row
-// of the area in turn.
-template <typename ReadRow>
-void Upload(SDL_Texture* target, const Texture::Area& area, ReadRow readRow) {
+// Uploads a strip at a time, so that no second copy of a picture is ever held.
+void UploadArea(SDL_Texture* target, const Picture& picture, const Texture::Area& area) {
   const auto width = static_cast<std::size_t>(area.width);
   std::vector<Color32> strip;
   for (int top = area.y; top < area.y + area.height; top += kStripRows) {
     const SDL_Rect rect{area.x, top, area.width, std::min(kStripRows, area.y + area.height - top)};
     strip.resize(width * rect.h);
-    for (int row = 0; row < rect.h; ++row) readRow(top + row, std::span(strip).subspan(row * width, width));
+    for (int row = 0; row < rect.h; ++row) {
+      std::ranges::copy(std::as_bytes(std::span(picture.rgba))
+                            .subspan(((top + row) * picture.width + area.x) * kBytesPerPixel, width * kBytesPerPixel),
+                        std::as_writable_bytes(std::span(strip).subspan(row * width, width)).begin());
+    }
     Premultiply(strip);
     SDL_UpdateTexture(target, &rect, strip.data(), area.width * kBytesPerPixel);
   }
-}
-
-void UploadArea(SDL_Texture* target, const Picture& picture, const Texture::Area& area) {
-  Upload(target, area, [&](int y, std::span<Color32> row) {
-    std::ranges::copy(
-        std::as_bytes(std::span(picture.rgba)).subspan((y * picture.width + area.x) * kBytesPerPixel, row.size_bytes()),
-        std::as_writable_bytes(row).begin());
-  });
 }
 
 }  // namespace
@@ -63,15 +47,21 @@ void TextureCache::Prepare(const DrawList& frame) {
   }
   // Dropping comes first, so that two scenes' art is never held at once.
   DropUnused(newBackdrop);
+  std::vector<FileCopy> fromFiles;
   for (const DrawList::Batch& batch : frame.batches) {
     if (!batch.texture) continue;
     const Texture& texture = *batch.texture;
     Copy& copy = copies_[texture.id];
     if (copy.pixels && copy.revision == texture.revision) continue;
     copy.fromFile = !texture.file.empty();
-    copy.fromFile ? UploadFile(copy, texture) : UploadPicture(copy, texture);
-    copy.revision = texture.revision;
+    if (!copy.fromFile) {
+      UploadPicture(copy, texture);
+      copy.revision = texture.revision;
+    } else if (std::ranges::find(fromFiles, &copy, &FileCopy::copy) == fromFiles.end()) {
+      fromFiles.push_back({&copy, &texture});
+    }
   }
+  if (!fromFiles.empty()) UploadFiles(fromFiles);
 }
 
 SDL_Texture* TextureCache::CopyOf(const Texture& texture) const { return copies_.at(texture.id).pixels.get(); }
@@ -89,25 +79,26 @@ void TextureCache::Create(Copy& copy, int width, int height) {
   SDL_SetTextureScaleMode(copy.pixels.get(), SDL_ScaleModeLinear);
 }
 
-void TextureCache::UploadFile(Copy& copy, const Texture& texture) {
-  const std::filesystem::path file = resourceFolder_ / texture.file;
-  if (file.extension() == ".qoi") {
-    QoiReader page(file);
-    Create(copy, page.Width(), page.Height());
-    Upload(copy.pixels.get(), {0, 0, page.Width(), page.Height()},
-           [&](int, std::span<Color32> row) { page.Read(row); });
-    return;
-  }
-  const Surface surface(IMG_Load(file.c_str()));
-  if (!surface) ThrowSdlError("cannot read " + file.string());
-  Create(copy, surface->w, surface->h);
-  Upload(copy.pixels.get(), {0, 0, surface->w, surface->h}, [&](int y, std::span<Color32> row) {
-    const char* source = static_cast<const char*>(surface->pixels) + y * surface->pitch;
-    if (SDL_ConvertPixels(surface->w, 1, surface->format->format, source, surface->pitch, SDL_PIXELFORMAT_RGBA32,
-                          row.data(), surface->w * kBytesPerPixel) != 0) {
-      ThrowSdlError("cannot read " + file.string());
+void TextureCache::UploadFiles(std::span<const FileCopy> fromFiles) {
+  std::vector<std::filesystem::path> files;
+  for (const FileCopy& file : fromFiles) files.push_back(resourceFolder_ / file.texture->file);
+  try {
+    StripDecoding decoding(files);
+    while (std::optional<StripDecoding::Strip> strip = decoding.Next()) {
+      Copy& copy = *fromFiles[strip->file].copy;
+      if (strip->rows == 0) {
+        Create(copy, strip->width, strip->height);
+        continue;
+      }
+      const SDL_Rect rect{0, strip->top, strip->width, strip->rows};
+      SDL_UpdateTexture(copy.pixels.get(), &rect, strip->pixels.data(), strip->width * kBytesPerPixel);
     }
-  });
+  } catch (...) {
+    // None is kept half drawn: each is read again when next wanted.
+    for (const FileCopy& file : fromFiles) file.copy->pixels.reset();
+    throw;
+  }
+  for (const FileCopy& file : fromFiles) file.copy->revision = file.texture->revision;
 }
 
 void TextureCache::UploadPicture(Copy& copy, const Texture& texture) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <unordered_map>
 
 #include "platform/video/Sdl.h"
@@ -10,7 +11,7 @@ struct DrawList;
 struct Texture;
 
 // The renderer's premultiplied copies of the textures. One is uploaded when first drawn, and dropped when a new
-// scene does without it.
+// scene does without it. The files that a frame first draws are decoded side by side.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer& renderer, std::filesystem::path resourceFolder);
@@ -28,9 +29,15 @@ class TextureCache {
     bool fromFile = false;
   };
 
+  struct FileCopy {
+    Copy* copy;
+    const Texture* texture;
+  };
+
   void DropUnused(bool newScene);
   void Create(Copy& copy, int width, int height);
-  void UploadFile(Copy& copy, const Texture& texture);
+  // Their files are decoded side by side.
+  void UploadFiles(std::span<const FileCopy> fromFiles);
   void UploadPicture(Copy& copy, const Texture& texture);
 
   SDL_Renderer& renderer_;
