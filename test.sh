@@ -26,13 +26,12 @@ build "$preset" "$folder"
 
 if [[ -v tidy ]]; then
   # clang-tidy cannot read GCC's precompiled header, so it gets the commands without it, and without GCC's own
-  # warnings. clang 14 cannot parse a reversed range view with this standard library, so that one source is left out.
+  # warnings.
   say "Running clang-tidy"
   mkdir -p "$folder/tidy"
   sed -E 's# -Winvalid-pch##g; s# -include [^ "]*cmake_pch\.hxx##g; s# -Wno-restrict##g' \
     "$folder/compile_commands.json" >"$folder/tidy/compile_commands.json"
-  left_out='build|gameplay/chain/MainStartGeneration\.cpp|tests/ui/BoostersTest\.cpp'
-  run-clang-tidy -quiet -j "$(nproc)" -p "$folder/tidy" "^$root/(?!$left_out)"
+  run-clang-tidy -quiet -j "$(nproc)" -p "$folder/tidy" "^$root/(?!build)"
   exit
 fi
 

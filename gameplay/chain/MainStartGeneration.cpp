@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "engine/physics/Collider.h"
 #include "foundation/AudioManager.h"
@@ -145,10 +144,10 @@ void MainStart::CreateStartBall() {
 
 // Birds whose ball turned out a stone or a burn ball, or lay beyond the chain's length, go to the last balls.
 void MainStart::PlaceLeftoverBirds() {
-  for (const Ref<BallControl> ball : std::views::reverse(GeneratedBalls)) {
-    if (birdCount <= 0) return;
-    if (ball->ballType != BallType::NomalBall || ball->HasBird() || ball->HasKey()) continue;
-    ball->SetHasBird(true);
+  for (int i = Count() - 1; i >= 0 && birdCount > 0; --i) {
+    BallControl& ball = Ball(i);
+    if (ball.ballType != BallType::NomalBall || ball.HasBird() || ball.HasKey()) continue;
+    ball.SetHasBird(true);
     --birdCount;
   }
 }
