@@ -42,7 +42,6 @@ class MainStart final : public Component {
   // Movement (MainStartMovement.cpp)
   // Pushing: the first ball from the back that is not pushed. Rolling back: the last ball that rolls. -1: all move.
   int MStopIndex() const { return mStopIndex; }
-  void SetMStopIndex(int stopIndex) { mStopIndex = stopIndex; }
   void SearchStopFromBack() { mStopIndex = FindStopIndex(Count() - 2, 1, BaseSpeed, 0); }
   void SearchStopFromFront() { mStopIndex = FindStopIndex(0, 1, BaseSpeed, 0); }
   int FindStopIndex(int fromIndex, float Wdist, float newBaseSpeed, int additional_find) const;

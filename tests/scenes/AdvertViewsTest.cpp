@@ -13,7 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/draw/Camera.h"
 #include "engine/services/Prefs.h"
-#include "foundation/level/LevelDataManager.h"
 #include "foundation/text/MultiLanguage.h"
 #include "tests/support/TestRun.h"
 #include "ui/manager/UIManager.h"

@@ -1,5 +1,4 @@
 #include "engine/core/Scene.h"
-#include "engine/services/Prefs.h"
 #include "foundation/level/LevelDataManager.h"
 #include "foundation/player/LivesModel.h"
 #include "foundation/player/StarChestModel.h"
