@@ -66,8 +66,21 @@ MixerAudio::Clip& MixerAudio::Find(std::string_view name) {
   if (const auto known = clips_.find(name); known != clips_.end()) return known->second;
   Clip& clip = clips_[std::string(name)];
   clip.file = FindClipFile(resourceFolder_, name);
-  if (!clip.file.empty()) clip.bytes = std::filesystem::file_size(clip.file);
+  if (!clip.file.empty()) {
+    clip.bytes = std::filesystem::file_size(clip.file);
+  } else {
+    SayIfFolderIsMissing(name);
+  }
   return clip;
+}
+
+// Without its folder every clip is missing, which deserves one line rather than none.
+void MixerAudio::SayIfFolderIsMissing(std::string_view clip) {
+  const std::filesystem::path folder = (resourceFolder_ / clip).parent_path();
+  if (std::error_code error; std::filesystem::is_directory(folder, error)) return;
+  if (missingFolders_.insert(folder).second) {
+    system_.Log("the sounds are missing, there is no folder " + folder.string() + ": the game runs silent");
+  }
 }
 
 bool MixerAudio::HasClip(std::string_view clip) { return !Find(clip).file.empty(); }

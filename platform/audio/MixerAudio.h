@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/ports/AudioPort.h"
@@ -14,7 +15,7 @@ struct Mix_Chunk;
 struct _Mix_Music;
 
 // Plays the resources' .wav and .ogg clips. Short ones are decoded once and kept; a long loop is streamed from its
-// file. With no sound device it says so once and stays silent.
+// file. With no sound device, or with no folder for the clips, it says so once and stays silent.
 class MixerAudio : public AudioPort {
  public:
   MixerAudio(std::filesystem::path resourceFolder, SystemPort& system);
@@ -37,6 +38,7 @@ class MixerAudio : public AudioPort {
   };
 
   Clip& Find(std::string_view name);
+  void SayIfFolderIsMissing(std::string_view clip);
   bool Stream(int voice, const Clip& clip, int volume);
   bool PlayDecoded(int voice, Clip& clip, int volume, bool loop);
 
@@ -46,6 +48,7 @@ class MixerAudio : public AudioPort {
   Limiter limiter_;
   std::map<std::string, Clip, std::less<>> clips_;
   std::map<int, int> voiceOnChannel_;
+  std::set<std::filesystem::path> missingFolders_;
   _Mix_Music* stream_ = nullptr;
   std::optional<int> streamingVoice_;
 };

@@ -100,8 +100,8 @@ TEST_F(EndingTest, ALevelThatCannotBeLoadedSaysWhyAndCostsNothing) {
     TapOn(*game, ButtonNamed("Play")->GetObject());
     game->RunFor(2);
     EXPECT_EQ(Scene::Name(), "Menu");
-    EXPECT_GE(game->system.Logged("cannot load level 5"), 1);
-    EXPECT_GE(game->system.Logged(file), 1);
+    EXPECT_EQ(game->system.Logged("cannot load level 5"), 1);
+    EXPECT_EQ(game->system.Logged(file), 1);
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), 5);
     TearDown();
   }

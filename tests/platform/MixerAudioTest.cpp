@@ -66,4 +66,16 @@ TEST_F(MixerAudioTest, WithNoDeviceItKnowsItsClipsAndStaysSilent) {
   EXPECT_THAT(system_.log, testing::ElementsAre(testing::HasSubstr("no sound device")));
 }
 
+TEST_F(MixerAudioTest, AMissingFolderOfClipsIsToldOnceAndLeavesTheGameSilent) {
+  MixerAudio audio = Open("dummy");
+  EXPECT_FALSE(audio.HasClip("Sound/music"));
+  audio.Play(0, "Sound/music", 1, true);
+  audio.Play(1, "Sound/roll", 1, false);
+  EXPECT_FALSE(audio.HasClip("missing"));
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_THAT(system_.log,
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("sounds are missing"), testing::HasSubstr("Sound"),
+                                                  testing::HasSubstr("silent"))));
+}
+
 }  // namespace

@@ -26,13 +26,13 @@ void ReportTestGroupOnce() {
   SystemPorting::OnEvent(ABTest::GetTestParam(ABTest::kLevel1Scale) == 1 ? "level1_scale_1" : "level1_scale_1_2");
 }
 
-// A level that cannot be read is no reason for the home screen to fail.
+// A level that cannot be read is no reason for the home screen to fail, nor to speak: the level says why when it is
+// played.
 void ParseOfferedLevel() {
   auto& levels = LevelDataManager::Instance();
   try {
     levels.TryParseLevelData(levels.CurrentLevel());
-  } catch (const LevelFileError& error) {
-    Log(error.what());
+  } catch (const LevelFileError&) {
   }
 }
 
