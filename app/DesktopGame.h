@@ -39,6 +39,8 @@ class DesktopGame {
   DeviceClock clock_;
   DiskFiles files_;
   SqliteStore store_;
+  // Before the window, so that its fonts are read while the window is made.
+  PangoText text_;
   Window window_;
   WindowRenderer renderer_;
   WindowEvents events_{window_};
@@ -46,7 +48,6 @@ class DesktopGame {
   CurlHttp network_;
   HttpRouter http_{network_};
   StandInHost host_{system_};
-  PangoText text_;
   Atlas atlas_;
   std::optional<ArtSet> artSet_;
   FramePacer pacer_;

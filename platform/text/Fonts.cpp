@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <stdexcept>
 
@@ -50,11 +51,18 @@ bool UseOwnFonts() {
   return FcConfigSetCurrent(config.get());
 }
 
+// Once for the process, and before Pango starts: it would load the system's configuration otherwise.
+const std::shared_future<bool>& OwnFontsInUse() {
+  static const std::shared_future<bool> kInUse = std::async(std::launch::async, UseOwnFonts).share();
+  return kInUse;
+}
+
 }  // namespace
 
+void StartReadingFonts() { OwnFontsInUse(); }
+
 Owned<PangoContext, g_object_unref> CreateFontContext() {
-  // Once for the process, and before Pango starts: it would load the system's configuration otherwise.
-  [[maybe_unused]] static const bool kConfigured = UseOwnFonts();
+  OwnFontsInUse().get();
   Owned<PangoContext, g_object_unref> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
   const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);

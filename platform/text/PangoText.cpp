@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/text/Fonts.h"
 #include "platform/text/GlyphPage.h"
 #include "platform/text/Shaper.h"
 
@@ -31,7 +32,7 @@ int PixelsPerEm(float shownPixels) {
 
 }  // namespace
 
-PangoText::PangoText() = default;
+PangoText::PangoText() { StartReadingFonts(); }
 PangoText::~PangoText() = default;
 
 void PangoText::LoadFonts() {

@@ -12,14 +12,14 @@
 class GlyphPage;
 class Shaper;
 
-// Text in all of the game's scripts, as quads on a page of glyphs that are drawn for the window's density. The
-// fonts are loaded with the first request.
+// Text in all of the game's scripts, as quads on a page of glyphs that are drawn for the window's density. The font
+// files are read on a thread of their own from the moment it is made, and the first request waits for them.
 class PangoText : public TextPort {
  public:
   PangoText();
   ~PangoText() override;
 
-  // Loads the fonts now. Throws when one is not installed.
+  // Waits for the fonts now. Throws when one is not installed.
   void LoadFonts();
   // To be called before each frame is drawn, with the pixels a canvas unit. Layouts of earlier generations are
   // good until then, so a page that fills up in the middle of a frame spoils nothing.

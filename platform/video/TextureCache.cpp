@@ -1,5 +1,7 @@
 #include "platform/video/TextureCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 
@@ -13,6 +15,9 @@ namespace {
 constexpr std::int64_t kIdleFramesOfPicture = 120;
 
 constexpr int kStripRows = 32;
+
+// The C library's own first choice, which it would otherwise raise as big blocks come and go.
+constexpr int kBytesKeptByHeap = 128 << 10;
 
 // Uploads a strip at a time, so that no second copy of a picture is ever held.
 void UploadArea(SDL_Texture* target, const Picture& picture, const Texture::Area& area) {
@@ -34,7 +39,11 @@ void UploadArea(SDL_Texture* target, const Picture& picture, const Texture::Area
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path resourceFolder)
-    : renderer_(renderer), resourceFolder_(std::move(resourceFolder)) {}
+    : renderer_(renderer), resourceFolder_(std::move(resourceFolder)) {
+  // Pages, pictures and their strips run to megabytes and come and go with every scene, on several threads. Each goes
+  // straight back to the system when dropped: kept by the heaps, they would add up to tens of megabytes.
+  mallopt(M_MMAP_THRESHOLD, kBytesKeptByHeap);
+}
 
 void TextureCache::Prepare(const DrawList& frame) {
   ++frame_;
