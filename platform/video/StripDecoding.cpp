@@ -36,8 +36,9 @@ template <typename Hand>
 void CutFile(const std::filesystem::path& file, Hand hand) {
   if (file.extension() == ".qoi") {
     QoiReader page(file);
-    Cut(
-        page.Width(), page.Height(), [&](int, std::span<Color32> row) { page.Read(row); }, hand);
+    // It reads the rows in order, which is how they are asked for.
+    const auto readRow = [&](int, std::span<Color32> row) { page.Read(row); };
+    Cut(page.Width(), page.Height(), readRow, hand);
     return;
   }
   const Surface surface(IMG_Load(file.c_str()));
