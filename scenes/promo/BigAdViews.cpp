@@ -66,7 +66,10 @@ void AddBigAdWidget(Object& parent, Vec2 at) {
   auto& widget = view.Add<BigAdContent>();
   widget.imageAd = TappablePicture(view, widget, {}, kWidgetPicture);
   Object& picture = widget.imageAd->GetObject();
-  kit::Tag(picture, TextId::PlayFree, {0, -kWidgetPicture.y / 2 - 6}, {170, 44}, kit::Green);
+  // The tag reads as a button and hangs below the picture, so it is one.
+  Button& tag = kit::PillButton(picture, TextId::PlayFree, kit::Green, {0, -kWidgetPicture.y / 2 - 6}, {170, 44});
+  tag.GetObject().SetName("PlayFree");
+  tag.OnTap(widget, &BigAdContent::OnButtonDownloadTaped);
   widget.buttonExit = kit::PillButton(view, TextId::Exit, kit::Red, {-84, -150}, {156, 56});
   widget.buttonExit->OnTap(widget, &BigAdContent::OnButtonExitTaped);
   widget.buttonCancel = kit::PillButton(view, TextId::Cancel, kit::Green, {84, -150}, {156, 56});

@@ -20,7 +20,10 @@ void AddSideAdvert(Object& parent, Vec2 at) {
   side.leftAdImage = kit::FramedPicture(*side.leftAd, {}, kSidePicture);
   side.objTips = kit::Holder(kit::Badge(*side.leftAd, "!", kSidePicture / 2.0f - Vec2(6, 6), {34, 34}));
   kit::Pulse(*side.objTips);
-  kit::Tag(*side.leftAd, TextId::PlayFree, {0, -kSidePicture.y / 2 - 4}, {150, 40}, kit::Green);
+  // The tag reads as a button and hangs below the picture, so it is one.
+  Button& tag = kit::PillButton(*side.leftAd, TextId::PlayFree, kit::Green, {0, -kSidePicture.y / 2 - 4}, {150, 40});
+  tag.GetObject().SetName("PlayFree");
+  tag.OnTap(side, &LeftAd::OnButtonPlayGameTadped);
 }
 
 void AddStartAdvert(Object& canvas, Vec2 at) {

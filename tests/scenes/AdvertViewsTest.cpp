@@ -283,6 +283,9 @@ TEST_F(AdvertViews, TheWidgetTwinsStandBesideTheEndOfALevel) {
   TapNamed("AdPicture");
   EXPECT_EQ(Opened(shown), 1);
   EXPECT_EQ(Sent("_ad_big_taped"), 1);
+  // The green tag below the picture looks like its button, and is one.
+  TapNamed("PlayFree");
+  EXPECT_EQ(Sent("_ad_big_taped"), 2);
 }
 
 }  // namespace
