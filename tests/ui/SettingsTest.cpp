@@ -3,6 +3,7 @@
 #include "foundation/text/Language.h"
 #include "foundation/text/MultiLanguage.h"
 #include "tests/ui/ScreenTest.h"
+#include "ui/home/Navigation.h"
 #include "ui/manager/UIManager.h"
 #include "ui/settings/UISetting.h"
 
@@ -49,10 +50,13 @@ TEST_F(Settings, ANewLanguageReachesTheScreenBehindAndEveryPanelShownLater) {
   OpenSettings();
   Tap(TextId::Language);
   ASSERT_TRUE(AwaitPanel("UILanguage", 1));
-  TapNamed("de");
+  TapNamed("ja");
   const std::string play = MultiLanguage::GetLanguageStringById(TextId::Play);
   ASSERT_NE(play, "Play");
-  EXPECT_TRUE(playtest::Says(*Scene::Root().FindChild("Canvas"), play));
+  const Object& home = *Scene::Root().FindChild("Canvas");
+  EXPECT_TRUE(playtest::Says(home, play));
+  // The captions the code writes: the level under the play button and the level chest's goal.
+  for (const int level : {1, 10}) EXPECT_TRUE(playtest::Says(home, LevelCaption(level))) << LevelCaption(level);
 
   for (int panel = 0; panel < 2; ++panel) UIManager::Instance().ClosePanel();
   game->RunFor(kSettle);

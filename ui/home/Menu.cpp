@@ -13,6 +13,7 @@
 #include "foundation/level/LevelFile.h"
 #include "foundation/player/DailyLoginMode.h"
 #include "foundation/player/PiggyBankModel.h"
+#include "foundation/text/Language.h"
 #include "foundation/text/MultiLanguage.h"
 #include "ui/home/Navigation.h"
 #include "ui/manager/UIManager.h"
@@ -49,7 +50,11 @@ void MatchingAnimatorToCamera(Object& picture) {
 
 void Menu::Awake() { GameManager::Create(); }
 
-void Menu::Start() { MatchingAnimatorToCamera(*objBackground); }
+void Menu::Start() {
+  MatchingAnimatorToCamera(*objBackground);
+  // The level's caption is written here, not by a text element, so it follows a new language itself.
+  Listen(*Language::languageChangeAction, [this] { RefreshContent(); });
+}
 
 void Menu::Update() {
   if (Input::DeveloperKeyDown(Key::S)) FlyFreeStars();

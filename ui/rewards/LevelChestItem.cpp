@@ -3,6 +3,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/level/LevelDataManager.h"
 #include "foundation/player/LevelChestModel.h"
+#include "foundation/text/Language.h"
 #include "ui/home/Navigation.h"
 #include "ui/manager/UIManager.h"
 #include "ui/rewards/UIChestOpen.h"
@@ -15,6 +16,7 @@ int LevelChestItem::NextChestLevel() {
 void LevelChestItem::Start() {
   RefreshContent();
   Listen(LevelChestModel::Instance().actionChestOpened, [this] { RefreshContent(); });
+  Listen(*Language::languageChangeAction, [this] { RefreshContent(); });  // its caption is written here
 }
 
 void LevelChestItem::RefreshContent() {
