@@ -64,11 +64,31 @@ bool InLevel(HeadlessGame& game) {
 
 bool Lost(HeadlessGame& game) { return InLevel(game) && AwaitPanel(game, "UIAddMovesAndBoosters", kLossPatience); }
 
+bool Paused(HeadlessGame& game) { return InLevel(game) && TapNamed(game, "Pause"); }
+
+// From the pause panel, which costs a life.
+bool GaveUp(HeadlessGame& game) {
+  return Paused(game) && AwaitPanel(game, "UIPaused") && TapSaying(game, TextId::Menu);
+}
+
+// At once, by the developers' key.
+bool Won(HeadlessGame& game) {
+  if (!InLevel(game)) return false;
+  game.PressKey(Key::P);
+  return true;
+}
+
+// Taps the button of the settings panel that says `caption`.
+Reach FromSettings(TextId caption) {
+  return [caption](HeadlessGame& game) {
+    return TapNamed(game, "Settings") && AwaitPanel(game, "UISetting") && TapSaying(game, caption);
+  };
+}
+
 // The home screen as it is on a second arrival, when the network time has come and the daily reward is offered.
 bool DailyOffered(HeadlessGame& game) {
   return game.RunUntil([] { return DailyLoginMode::Instance().IsValid(); }, kPatience) && TapNamed(game, "Play") &&
-         InLevel(game) && TapNamed(game, "Pause") && AwaitPanel(game, "UIPaused") && TapSaying(game, TextId::Menu) &&
-         AwaitPanel(game, "UIFailed") && TapNamed(game, "Close") &&
+         GaveUp(game) && AwaitPanel(game, "UIFailed") && TapNamed(game, "Close") &&
          game.RunUntil([] { return Scene::Name() == "Menu"; }, kPatience) && AwaitPanel(game, "UIDailyLogin");
 }
 
@@ -165,34 +185,14 @@ std::vector<Shot> Shots() {
              })},
       {"UIDailyLogin", Seasoned(), DailyOffered, true},
       {"UISetting", Seasoned(), TapForPanel("Settings", "UISetting")},
-      {"UILanguage", Seasoned(),
-       Panel("UILanguage",
-             [](HeadlessGame& game) {
-               return TapNamed(game, "Settings") && AwaitPanel(game, "UISetting") && TapSaying(game, TextId::Language);
-             })},
-      {"UIHelp", Seasoned(),
-       Panel("UIHelp",
-             [](HeadlessGame& game) {
-               return TapNamed(game, "Settings") && AwaitPanel(game, "UISetting") && TapSaying(game, TextId::Help);
-             })},
+      {"UILanguage", Seasoned(), Panel("UILanguage", FromSettings(TextId::Language))},
+      {"UIHelp", Seasoned(), Panel("UIHelp", FromSettings(TextId::Help))},
       {"UIRateUs", Seasoned(), TapForPanel("Rate", "UIRateUs")},
-      {"UIPaused", Seasoned(),
-       Panel("UIPaused", [](HeadlessGame& game) { return InLevel(game) && TapNamed(game, "Pause"); })},
+      {"UIPaused", Seasoned(), Panel("UIPaused", Paused)},
       {"UIBoosterBuy", Seasoned(),
        Panel("UIBoosterBuy", [](HeadlessGame& game) { return InLevel(game) && TapNamed(game, "Boost0"); })},
-      {"UIComplete", Seasoned(),
-       Panel("UIComplete",
-             [](HeadlessGame& game) {
-               if (!InLevel(game)) return false;
-               game.PressKey(Key::P);
-               return true;
-             })},
-      {"UIFailed", Seasoned(),
-       Panel("UIFailed",
-             [](HeadlessGame& game) {
-               return InLevel(game) && TapNamed(game, "Pause") && AwaitPanel(game, "UIPaused") &&
-                      TapSaying(game, TextId::Menu);
-             })},
+      {"UIComplete", Seasoned(), Panel("UIComplete", Won)},
+      {"UIFailed", Seasoned(), Panel("UIFailed", GaveUp)},
       {"UIAddMovesAndBoosters", SaveAtLevel(5), Lost},
       {"UIWinMovesWheel", SaveAtLevel(5),
        Panel("UIWinMovesWheel",
@@ -211,22 +211,10 @@ std::vector<Shot> Shots() {
                game.SendHostMessage("NotifyShowOurBigAd");
                return true;
              }),
-      Advert("UIBigAd-exit", "UIBigAd",
-             [](HeadlessGame& game) {
-               return TapNamed(game, "Settings") && AwaitPanel(game, "UISetting") && TapSaying(game, TextId::Exit);
-             }),
-      Advert("UIPaused-side", "UIPaused", [](HeadlessGame& game) { return InLevel(game) && TapNamed(game, "Pause"); }),
-      Advert("UIComplete-more", "UIComplete",
-             [](HeadlessGame& game) {
-               if (!InLevel(game)) return false;
-               game.PressKey(Key::P);
-               return true;
-             }),
-      Advert("UIFailed-big", "UIFailed",
-             [](HeadlessGame& game) {
-               return InLevel(game) && TapNamed(game, "Pause") && AwaitPanel(game, "UIPaused") &&
-                      TapSaying(game, TextId::Menu);
-             }),
+      Advert("UIBigAd-exit", "UIBigAd", FromSettings(TextId::Exit)),
+      Advert("UIPaused-side", "UIPaused", Paused),
+      Advert("UIComplete-more", "UIComplete", Won),
+      Advert("UIFailed-big", "UIFailed", GaveUp),
   };
   shots.insert(shots.end(), panels.begin(), panels.end());
   shots.insert(shots.end(), adverts.begin(), adverts.end());
