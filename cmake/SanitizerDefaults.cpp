@@ -1,11 +1,12 @@
 // Linked into every sanitized program, so that it behaves the same under ctest and when started by hand.
 
 // These libraries keep process-wide caches that they never free; the C library keeps the paths of the locales it has
-// loaded.
+// loaded. Without the C library's debugging symbols that function is seen by its public name, without the underscores,
+// and a suppression matches any name that contains it.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n"
          "leak:libdbus\n"
-         "leak:__argz_add_sep\n";
+         "leak:argz_add_sep\n";
 }
 
 // Graphics drivers stay loaded: what their globals hold would look lost once they were gone.
