@@ -1,6 +1,7 @@
 #include "platform/video/StripDecoding.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <span>
@@ -58,7 +59,11 @@ void CutFile(const std::filesystem::path& file, Hand hand) {
 StripDecoding::StripDecoding(const std::vector<std::filesystem::path>& files) : files_(files.size()) {
   threads_.reserve(files.size());
   for (std::size_t file = 0; file < files.size(); ++file) {
-    threads_.emplace_back([this, file, path = files[file]] { Decode(file, path); });
+    threads_.emplace_back([this, file, path = files[file]] {
+      Decode(file, path);
+      // SDL frees what it keeps for a thread, such as its last error, by itself only for the threads it made.
+      SDL_TLSCleanup();
+    });
   }
 }
 
