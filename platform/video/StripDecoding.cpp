@@ -13,20 +13,20 @@
 namespace {
 
 constexpr int kStripRows = 32;
-// Enough that a thread seldom waits while the textures are made.
-constexpr std::size_t kWaitingStrips = 8;
+constexpr unsigned kMostThreads = 8;
+// For each thread, so that one seldom waits while the textures are made.
+constexpr std::size_t kWaitingStripsAThread = 2;
 
-// Hands the picture over: first its size, then a strip at a time, until `hand(strip)` says no more. `readRow(y,
-// pixels)` is asked for each row in turn.
+// Hands `rows` rows from `top` on over a strip at a time, until `hand(strip)` says no more. `readRow(y, pixels)` is
+// asked for each row in turn.
 template <typename ReadRow, typename Hand>
-void Cut(int width, int height, ReadRow readRow, Hand hand) {
-  if (!hand({.width = width, .height = height})) return;
-  for (int top = 0; top < height; top += kStripRows) {
+void Cut(int width, int height, int top, int rows, ReadRow readRow, Hand hand) {
+  for (int y = top; y < top + rows; y += kStripRows) {
     StripDecoding::Strip strip{
-        .width = width, .height = height, .top = top, .rows = std::min(kStripRows, height - top)};
+        .width = width, .height = height, .top = y, .rows = std::min(kStripRows, top + rows - y)};
     strip.pixels.resize(static_cast<std::size_t>(width) * strip.rows);
     for (int row = 0; row < strip.rows; ++row) {
-      readRow(top + row, std::span(strip.pixels).subspan(static_cast<std::size_t>(row) * width, width));
+      readRow(y + row, std::span(strip.pixels).subspan(static_cast<std::size_t>(row) * width, width));
     }
     Premultiply(strip.pixels);
     if (!hand(std::move(strip))) return;
@@ -34,16 +34,19 @@ void Cut(int width, int height, ReadRow readRow, Hand hand) {
 }
 
 template <typename Hand>
-void CutFile(const std::filesystem::path& file, Hand hand) {
-  if (file.extension() == ".qoi") {
-    QoiReader page(file);
-    // It reads the rows in order, which is how they are asked for.
-    const auto readRow = [&](int, std::span<Color32> row) { page.Read(row); };
-    Cut(page.Width(), page.Height(), readRow, hand);
-    return;
-  }
+void CutBand(const std::filesystem::path& file, int band, Hand hand) {
+  QoiReader page(file, band);
+  const int top = band * page.RowsPerBand();
+  // The band is read from its first row on, in order, so a row's number is not needed.
+  const auto readRow = [&](int, std::span<Color32> row) { page.Read(row); };
+  Cut(page.Width(), page.Height(), top, std::min(page.RowsPerBand(), page.Height() - top), readRow, hand);
+}
+
+template <typename Hand>
+void CutPicture(const std::filesystem::path& file, Hand hand) {
   const Surface surface(IMG_Load(file.c_str()));
   if (!surface) ThrowSdlError("cannot read " + file.string());
+  if (!hand({.width = surface->w, .height = surface->h})) return;
   const auto readRow = [&](int y, std::span<Color32> row) {
     const char* source = static_cast<const char*>(surface->pixels) + y * surface->pitch;
     if (SDL_ConvertPixels(surface->w, 1, surface->format->format, source, surface->pitch, SDL_PIXELFORMAT_RGBA32,
@@ -51,16 +54,34 @@ void CutFile(const std::filesystem::path& file, Hand hand) {
       ThrowSdlError("cannot read " + file.string());
     }
   };
-  Cut(surface->w, surface->h, readRow, hand);
+  Cut(surface->w, surface->h, 0, surface->h, readRow, hand);
 }
 
 }  // namespace
 
-StripDecoding::StripDecoding(const std::vector<std::filesystem::path>& files) : files_(files.size()) {
-  threads_.reserve(files.size());
-  for (std::size_t file = 0; file < files.size(); ++file) {
-    threads_.emplace_back([this, file, path = files[file]] {
-      Decode(file, path);
+StripDecoding::StripDecoding(std::vector<std::filesystem::path> files) : files_(std::move(files)) {
+  for (std::size_t file = 0; file < files_.size(); ++file) {
+    if (files_[file].extension() != ".qoi") {
+      jobs_.push_back({.file = file, .whole = true});
+      continue;
+    }
+    // A page's size and bands are in its first and last few bytes.
+    try {
+      const QoiReader page(files_[file]);
+      waiting_.push_back({.file = file, .width = page.Width(), .height = page.Height()});
+      for (int band = 0; band < page.Bands(); ++band) jobs_.push_back({.file = file, .band = band});
+    } catch (...) {
+      error_ = std::current_exception();
+      return;
+    }
+  }
+  const unsigned threads =
+      std::min({kMostThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs_.size())});
+  mostWaiting_ = kWaitingStripsAThread * threads;
+  threads_.reserve(threads);
+  for (unsigned thread = 0; thread < threads; ++thread) {
+    threads_.emplace_back([this] {
+      Work();
       // SDL frees what it keeps for a thread, such as its last error, by itself only for the threads it made.
       SDL_TLSCleanup();
     });
@@ -77,48 +98,52 @@ StripDecoding::~StripDecoding() {
 
 std::optional<StripDecoding::Strip> StripDecoding::Next() {
   std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return error_ || !waiting_.empty() || jobsDone_ == jobs_.size(); });
+  if (error_) std::rethrow_exception(error_);
+  if (waiting_.empty()) return std::nullopt;
+  Strip strip = std::move(waiting_.front());
+  waiting_.pop_front();
+  lock.unlock();
+  changed_.notify_all();
+  return strip;
+}
+
+void StripDecoding::Work() {
   for (;;) {
-    if (error_) std::rethrow_exception(error_);
-    bool allDone = true;
-    for (File& file : files_) {
-      if (!file.waiting.empty()) {
-        Strip strip = std::move(file.waiting.front());
-        file.waiting.pop_front();
-        lock.unlock();
-        changed_.notify_all();
-        return strip;
-      }
-      allDone = allDone && file.done;
+    Job job;
+    {
+      const std::scoped_lock lock(mutex_);
+      if (stopping_ || error_ || nextJob_ == jobs_.size()) return;
+      job = jobs_[nextJob_++];
     }
-    if (allDone) return std::nullopt;
-    changed_.wait(lock);
+    std::exception_ptr error;
+    try {
+      Decode(job);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    {
+      const std::scoped_lock lock(mutex_);
+      if (error && !error_) error_ = error;
+      ++jobsDone_;
+    }
+    changed_.notify_all();
   }
 }
 
-void StripDecoding::Decode(std::size_t file, const std::filesystem::path& path) {
-  std::exception_ptr error;
-  try {
-    CutFile(path, [&](Strip strip) {
-      strip.file = file;
-      return Hand(std::move(strip));
-    });
-  } catch (...) {
-    error = std::current_exception();
-  }
-  {
-    const std::scoped_lock lock(mutex_);
-    if (error && !error_) error_ = error;
-    files_[file].done = true;
-  }
-  changed_.notify_all();
+void StripDecoding::Decode(const Job& job) {
+  const auto hand = [&](Strip strip) {
+    strip.file = job.file;
+    return Hand(std::move(strip));
+  };
+  job.whole ? CutPicture(files_[job.file], hand) : CutBand(files_[job.file], job.band, hand);
 }
 
 bool StripDecoding::Hand(Strip strip) {
   std::unique_lock lock(mutex_);
-  File& file = files_[strip.file];
-  changed_.wait(lock, [&] { return stopping_ || file.waiting.size() < kWaitingStrips; });
+  changed_.wait(lock, [&] { return stopping_ || waiting_.size() < mostWaiting_; });
   if (stopping_) return false;
-  file.waiting.push_back(std::move(strip));
+  waiting_.push_back(std::move(strip));
   lock.unlock();
   changed_.notify_all();
   return true;

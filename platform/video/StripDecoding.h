@@ -12,8 +12,9 @@
 
 #include "engine/math/Color.h"
 
-// Decodes picture files side by side, each on a thread of its own, into premultiplied strips of rows. Only a few
-// strips of each file wait to be taken, so that no picture is held whole twice; the taker uploads them as they come.
+// Decodes picture files side by side into premultiplied strips of rows, on a few threads. A page in bands is shared
+// out a band to a thread; any other picture goes to one thread whole. Only a few strips wait to be taken, so that no
+// picture is held whole twice; the taker uploads them as they come.
 class StripDecoding {
  public:
   struct Strip {
@@ -25,29 +26,37 @@ class StripDecoding {
     std::vector<Color32> pixels;
   };
 
-  explicit StripDecoding(const std::vector<std::filesystem::path>& files);
-  // Stops the files still being decoded.
+  explicit StripDecoding(std::vector<std::filesystem::path> files);
+  // Stops the decoding still going on.
   ~StripDecoding();
   StripDecoding(const StripDecoding&) = delete;
   StripDecoding& operator=(const StripDecoding&) = delete;
 
-  // Waits for the next strip of any file, each file's in order. A file's first strip holds no rows, and comes as soon
-  // as its size is known. Empty once every file is done. Throws the first error that a file met, saying which.
+  // Waits for the next strip of any file, in no set order, but a file's first strip holds no rows and gives its size.
+  // Empty once every file is done. Throws the first error that a file met, saying which.
   std::optional<Strip> Next();
 
  private:
-  struct File {
-    std::deque<Strip> waiting;
-    bool done = false;
+  // A band of a page, or a whole picture.
+  struct Job {
+    std::size_t file = 0;
+    int band = 0;
+    bool whole = false;
   };
 
-  void Decode(std::size_t file, const std::filesystem::path& path);
+  void Work();
+  void Decode(const Job& job);
   // False when the strip is no longer wanted.
   bool Hand(Strip strip);
 
+  std::vector<std::filesystem::path> files_;
+  std::vector<Job> jobs_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<File> files_;
+  std::deque<Strip> waiting_;
+  std::size_t mostWaiting_ = 0;
+  std::size_t nextJob_ = 0;
+  std::size_t jobsDone_ = 0;
   std::exception_ptr error_;
   bool stopping_ = false;
   // Last, so that the threads have ended before anything they use is gone.

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/video/QoiReader.h"
 #include "tests/support/Folders.h"
 #include "tools/atlas/Files.h"
 #include "tools/atlas/Packing.h"
@@ -152,6 +153,41 @@ TEST_F(AtlasTest, FaultySourcesAreRefusedByName) {
     Source("bad", attributes, body);
     EXPECT_THAT([&] { Build({"s/bad"}); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("bad.svg")))
         << attributes << body;
+  }
+}
+
+// The bands' edges are where a page could go wrong: a run or a repeated colour that reaches across one.
+TEST(QoiTest, APageIsPlainQoiAndEachOfItsBandsReadsAlone) {
+  constexpr int kWidth = 23, kHeight = 150;
+  std::mt19937 random(7);
+  const std::array<Pixel, 5> palette{kRed, kWhite, Pixel{}, Pixel{9, 200, 30, 128}, Pixel{10, 201, 29, 128}};
+  Image image(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool runAcrossABand = y >= 60 && y < 70;
+      const bool gradient = y >= 120;
+      image.At(x, y) = runAcrossABand ? kBlue
+                       : gradient     ? Pixel{static_cast<std::uint8_t>(x * 11), static_cast<std::uint8_t>(y),
+                                          static_cast<std::uint8_t>(x * y), 255}
+                                      : palette[random() % palette.size()];
+    }
+  }
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "page.qoi";
+  WriteQoi(file, image);
+  EXPECT_EQ(ReadImage(file), image);
+
+  const QoiReader whole(file);
+  ASSERT_EQ(whole.Bands(), 3);
+  for (int band = 0; band < whole.Bands(); ++band) {
+    QoiReader reader(file, band);
+    const int top = band * reader.RowsPerBand();
+    std::vector<Color32> rows(static_cast<std::size_t>(kWidth) * std::min(reader.RowsPerBand(), kHeight - top));
+    reader.Read(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Pixel wanted = image.At(static_cast<int>(i) % kWidth, top + static_cast<int>(i) / kWidth);
+      ASSERT_EQ((Pixel{rows[i].r, rows[i].g, rows[i].b, rows[i].a}), wanted) << band << " " << i;
+    }
   }
 }
 

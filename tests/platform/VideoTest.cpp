@@ -106,7 +106,7 @@ TEST_F(VideoTest, KeepsAnUnusedPageUntilTheSceneChanges) {
   EXPECT_THAT([&] { Show(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("page.png")));
 }
 
-TEST(QoiReader, AgreesWithTheLibraryOnARealPageAndRefusesACutOne) {
+TEST(QoiReader, AgreesWithTheLibraryOnARealPageWholeAndByBandsAndRefusesACutOne) {
   const std::filesystem::path file = BuildFolder() / "resources/art/1.5x/home/0.qoi";
   const Surface whole = AsRgba(Surface(IMG_Load(file.c_str())));
   ASSERT_TRUE(whole);
@@ -116,6 +116,15 @@ TEST(QoiReader, AgreesWithTheLibraryOnARealPageAndRefusesACutOne) {
   for (int y = 0; y < whole->h; ++y) {
     reader.Read(row);
     ASSERT_EQ(std::memcmp(row.data(), static_cast<char*>(whole->pixels) + y * whole->pitch, whole->pitch), 0) << y;
+  }
+  ASSERT_GT(reader.Bands(), 1);
+  for (int band = reader.Bands() - 1; band >= 0; --band) {
+    QoiReader bandReader(file, band);
+    const int top = band * bandReader.RowsPerBand();
+    for (int y = top; y < std::min(whole->h, top + bandReader.RowsPerBand()); ++y) {
+      bandReader.Read(row);
+      ASSERT_EQ(std::memcmp(row.data(), static_cast<char*>(whole->pixels) + y * whole->pitch, whole->pitch), 0) << y;
+    }
   }
 
   const TemporaryFolder folder;

@@ -2,14 +2,10 @@
 
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
-// SDL_image reads this format but cannot write it.
-#define QOI_IMPLEMENTATION
-#define QOI_NO_STDIO
-#include <qoi.h>
+#include "tools/atlas/QoiEncoder.h"
 
 namespace atlas {
 namespace {
@@ -41,16 +37,7 @@ Image ReadImage(const std::filesystem::path& file) {
   return image;
 }
 
-void WriteQoi(const std::filesystem::path& file, const Image& image) {
-  const qoi_desc format{.width = static_cast<unsigned>(image.Width()),
-                        .height = static_cast<unsigned>(image.Height()),
-                        .channels = sizeof(Pixel),
-                        .colorspace = QOI_SRGB};
-  int size = 0;
-  const std::unique_ptr<void, decltype(&std::free)> bytes(qoi_encode(&image.At(0, 0), &format, &size), std::free);
-  if (!bytes) Fail(file, "cannot be encoded");
-  WriteFile(file, std::string_view(static_cast<const char*>(bytes.get()), size));
-}
+void WriteQoi(const std::filesystem::path& file, const Image& image) { WriteFile(file, EncodeQoi(image)); }
 
 void WriteJpeg(const std::filesystem::path& file, const Image& image) {
   std::filesystem::create_directories(file.parent_path());
