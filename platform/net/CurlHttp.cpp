@@ -1,8 +1,8 @@
 #include "platform/net/CurlHttp.h"
 
-#include <curl/curl.h>
-
 #include <stdexcept>
+
+#include "platform/net/CurlLibrary.h"
 
 // One download, in the multi handle for as long as it lives.
 class CurlHttp::Transfer {
@@ -11,23 +11,23 @@ class CurlHttp::Transfer {
     constexpr long kMaxRedirects = 5;
     constexpr const char* kProtocols = "http,https";
     if (!easy_) throw std::runtime_error("cannot start a download");
-    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy_, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy_, CURLOPT_USERAGENT, "Velmora");
-    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // cancelling does not wait for a slow name look-up
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    curl_multi_add_handle(multi_, easy_);
+    curl_.easySetOption(easy_, CURLOPT_URL, url.c_str());
+    curl_.easySetOption(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_.easySetOption(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_.easySetOption(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_.easySetOption(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_.easySetOption(easy_, CURLOPT_FAILONERROR, 1L);
+    curl_.easySetOption(easy_, CURLOPT_USERAGENT, "Velmora");
+    curl_.easySetOption(easy_, CURLOPT_QUICK_EXIT, 1L);  // cancelling does not wait for a slow name look-up
+    curl_.easySetOption(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_.easySetOption(easy_, CURLOPT_WRITEDATA, this);
+    curl_.easySetOption(easy_, CURLOPT_PRIVATE, this);
+    curl_.multiAdd(multi_, easy_);
   }
 
   ~Transfer() {
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
+    curl_.multiRemove(multi_, easy_);
+    curl_.easyCleanup(easy_);
   }
 
   Transfer(const Transfer&) = delete;
@@ -35,7 +35,7 @@ class CurlHttp::Transfer {
 
   static Transfer& Of(CURL* easy) {
     Transfer* transfer = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+    CurlLibrary::Loaded().easyGetInfo(easy, CURLINFO_PRIVATE, &transfer);
     return *transfer;
   }
 
@@ -56,14 +56,15 @@ class CurlHttp::Transfer {
   std::string ErrorOf(CURLcode result) const {
     constexpr long kFirstSuccess = 200, kLastSuccess = 299;
     if (result == CURLE_WRITE_ERROR) return "the answer is too large";
-    if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) return curl_easy_strerror(result);
+    if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) return curl_.easyError(result);
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetInfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     return status >= kFirstSuccess && status <= kLastSuccess ? "" : "HTTP status " + std::to_string(status);
   }
 
+  const CurlLibrary& curl_ = CurlLibrary::Loaded();
   CURLM* multi_;
-  CURL* easy_ = curl_easy_init();
+  CURL* easy_ = curl_.easyInit();
   int request_;
   std::string body_;
 };
@@ -73,14 +74,16 @@ CurlHttp::CurlHttp() = default;
 CurlHttp::~CurlHttp() {
   if (!multi_) return;
   transfers_.clear();
-  curl_multi_cleanup(multi_);
-  curl_global_cleanup();
+  const CurlLibrary& curl = CurlLibrary::Loaded();
+  curl.multiCleanup(multi_);
+  curl.globalCleanup();
 }
 
 void CurlHttp::Get(int request, std::string_view url) {
   if (!multi_) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    const CurlLibrary& curl = CurlLibrary::Loaded();
+    curl.globalInit(CURL_GLOBAL_DEFAULT);
+    multi_ = curl.multiInit();
   }
   transfers_[request] = std::make_unique<Transfer>(multi_, request, std::string(url));
 }
@@ -91,8 +94,9 @@ std::vector<HttpPort::Finished> CurlHttp::Poll() {
   std::vector<Finished> finished;
   if (transfers_.empty()) return finished;
   int count = 0;
-  curl_multi_perform(multi_, &count);
-  while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+  const CurlLibrary& curl = CurlLibrary::Loaded();
+  curl.multiPerform(multi_, &count);
+  while (const CURLMsg* message = curl.multiInfoRead(multi_, &count)) {
     if (message->msg != CURLMSG_DONE) continue;
     finished.push_back(Transfer::Of(message->easy_handle).Finish(message->data.result));
     transfers_.erase(finished.back().request);
@@ -101,5 +105,5 @@ std::vector<HttpPort::Finished> CurlHttp::Poll() {
 }
 
 void CurlHttp::AwaitActivity(int milliseconds) {
-  if (!transfers_.empty()) curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+  if (!transfers_.empty()) CurlLibrary::Loaded().multiPoll(multi_, nullptr, 0, milliseconds, nullptr);
 }

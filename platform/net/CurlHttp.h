@@ -7,7 +7,7 @@
 #include "engine/ports/HttpPort.h"
 
 // Real downloads, moved along by Poll(). Only http and https are spoken, also after a redirect. The library is
-// started with the first request.
+// loaded and started with the first request.
 class CurlHttp : public HttpPort {
  public:
   static constexpr std::size_t kMaxBodyBytes = 4 << 20;

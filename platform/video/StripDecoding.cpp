@@ -15,7 +15,7 @@ namespace {
 constexpr int kStripRows = 32;
 constexpr unsigned kMostThreads = 8;
 // For each thread, so that one seldom waits while the textures are made.
-constexpr std::size_t kWaitingStripsAThread = 2;
+constexpr std::size_t kWaitingStripsAThread = 1;
 
 // Hands `rows` rows from `top` on over a strip at a time, until `hand(strip)` says no more. `readRow(y, pixels)` is
 // asked for each row in turn.
