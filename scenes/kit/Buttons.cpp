@@ -35,6 +35,11 @@ Button& PillButton(Object& parent, const Caption& caption, Hue hue, Vec2 at, Vec
   return button;
 }
 
+Button& TagButton(Object& parent, const Caption& caption, Hue hue, Vec2 at, Vec2 size) {
+  Object& tag = *Tag(parent, caption, at, size, hue).GetObject().Parent();
+  return tag.Add<Button>(size);
+}
+
 Button& PriceButton(Object& parent, const Caption& price, Vec2 at, Vec2 size) {
   return PillButton(parent, price, Green, at, size, "ui/gem-small");
 }

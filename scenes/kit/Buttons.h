@@ -12,9 +12,11 @@ inline constexpr Vec2 kButtonSize{240, 66};
 // A caption, with an icon before it if one is given ("ui/icon-share").
 Button& PillButton(Object& parent, const Caption& caption, Hue hue, Vec2 at, Vec2 size = kButtonSize,
                    const Sprite& icon = {});
+// A tag (see Labels.h) that is pressed as a button: its caption stays on one line, shrinking to fit.
+Button& TagButton(Object& parent, const Caption& caption, Hue hue, Vec2 at, Vec2 size);
 // A price in gems.
 Button& PriceButton(Object& parent, const Caption& price, Vec2 at, Vec2 size = {160, 56});
-// The label of either.
+// The label of any of these.
 inline Text& CaptionOf(const Button& button) { return *button.GetObject().FindInChildren<Text>(); }
 
 // The icon may be left out, for a button that changes it.

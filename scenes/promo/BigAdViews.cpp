@@ -67,7 +67,7 @@ void AddBigAdWidget(Object& parent, Vec2 at) {
   widget.imageAd = TappablePicture(view, widget, {}, kWidgetPicture);
   Object& picture = widget.imageAd->GetObject();
   // The tag reads as a button and hangs below the picture, so it is one.
-  Button& tag = kit::PillButton(picture, TextId::PlayFree, kit::Green, {0, -kWidgetPicture.y / 2 - 6}, {170, 44});
+  Button& tag = kit::TagButton(picture, TextId::PlayFree, kit::Green, {0, -kWidgetPicture.y / 2 - 6}, {170, 44});
   tag.GetObject().SetName("PlayFree");
   tag.OnTap(widget, &BigAdContent::OnButtonDownloadTaped);
   widget.buttonExit = kit::PillButton(view, TextId::Exit, kit::Red, {-84, -150}, {156, 56});

@@ -21,7 +21,7 @@ void AddSideAdvert(Object& parent, Vec2 at) {
   side.objTips = kit::Holder(kit::Badge(*side.leftAd, "!", kSidePicture / 2.0f - Vec2(6, 6), {34, 34}));
   kit::Pulse(*side.objTips);
   // The tag reads as a button and hangs below the picture, so it is one.
-  Button& tag = kit::PillButton(*side.leftAd, TextId::PlayFree, kit::Green, {0, -kSidePicture.y / 2 - 4}, {150, 40});
+  Button& tag = kit::TagButton(*side.leftAd, TextId::PlayFree, kit::Green, {0, -kSidePicture.y / 2 - 4}, {150, 40});
   tag.GetObject().SetName("PlayFree");
   tag.OnTap(side, &LeftAd::OnButtonPlayGameTadped);
 }
