@@ -1,5 +1,6 @@
 #include "platform/video/WindowRenderer.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -7,6 +8,9 @@
 #include "engine/ports/SystemPort.h"
 
 namespace {
+
+// Showing one batch from a texture saves nothing: it is one picture either way.
+constexpr std::size_t kFewestBatchesHeld = 2;
 
 SDL_Renderer* CreateRenderer(SDL_Window& window) {
   // Accelerated only: SDL's own software renderer draws triangles jagged and cannot blend premultiplied colours.
@@ -43,17 +47,18 @@ float WindowRenderer::Density() const { return Letterbox(OutputSize()).Scale().x
 void WindowRenderer::Draw(const DrawList& frame) {
   textures_.Prepare(frame);
   const Letterbox box(OutputSize());
-  const SDL_Rect viewport{box.corner.x, box.corner.y, box.size.x, box.size.y};
-  UseViewport(&viewport, box.Scale());
+  const std::size_t unchanged = stillLayers_.Unchanged(frame);
+  if (heldBatches_ > unchanged || !held_ || HeldSize() != box.size) {
+    held_.reset();
+    heldBatches_ = 0;
+  }
+  if (!held_ && unchanged >= kFewestBatchesHeld) Hold(frame, unchanged, box);
+
   SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
-  for (const DrawList::Batch& batch : frame.batches) {
-    const auto vertices = std::span(frame.vertices).subspan(batch.first, batch.count);
-    SDL_Texture* texture = batch.texture ? textures_.CopyOf(*batch.texture) : nullptr;
-    if (Submit(renderer_.get(), texture, BlendModeFor(batch.texture, vertices), vertices)) continue;
-    if (!std::exchange(failureLogged_, true)) system_.Log(std::string("cannot draw: ") + SDL_GetError());
-  }
-  UseViewport(nullptr, {1, 1});
+  const SDL_Rect viewport{box.corner.x, box.corner.y, box.size.x, box.size.y};
+  if (held_) SDL_RenderCopy(renderer_.get(), held_.get(), nullptr, &viewport);
+  DrawBatches(frame, heldBatches_, box);
 }
 
 Picture WindowRenderer::ReadBack() {
@@ -79,6 +84,42 @@ void WindowRenderer::Present() {
 glm::ivec2 WindowRenderer::OutputSize() const {
   glm::ivec2 size{};
   SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+void WindowRenderer::DrawBatches(const DrawList& frame, std::size_t first, const Letterbox& box, std::size_t end) {
+  const SDL_Rect viewport{box.corner.x, box.corner.y, box.size.x, box.size.y};
+  UseViewport(&viewport, box.Scale());
+  for (const DrawList::Batch& batch :
+       std::span(frame.batches).subspan(first, std::min(end, frame.batches.size()) - first)) {
+    const auto vertices = std::span(frame.vertices).subspan(batch.first, batch.count);
+    SDL_Texture* texture = batch.texture ? textures_.CopyOf(*batch.texture) : nullptr;
+    if (Submit(renderer_.get(), texture, BlendModeFor(batch.texture, vertices), vertices)) continue;
+    if (!std::exchange(failureLogged_, true)) system_.Log(std::string("cannot draw: ") + SDL_GetError());
+  }
+  UseViewport(nullptr, {1, 1});
+}
+
+void WindowRenderer::Hold(const DrawList& frame, std::size_t batches, const Letterbox& box) {
+  held_.reset(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.size.x, box.size.y));
+  if (!held_ || SDL_SetRenderTarget(renderer_.get(), held_.get()) != 0) {
+    held_.reset();
+    return;
+  }
+  SDL_SetTextureBlendMode(held_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+  // In the texture, the screen fills it from its corner.
+  Letterbox whole(box.size);
+  DrawBatches(frame, 0, whole, batches);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  heldBatches_ = batches;
+}
+
+glm::ivec2 WindowRenderer::HeldSize() const {
+  glm::ivec2 size{};
+  SDL_QueryTexture(held_.get(), nullptr, nullptr, &size.x, &size.y);
   return size;
 }
 

@@ -70,6 +70,29 @@ TEST_F(VideoTest, BlendsPremultipliedAndKeepsToTheScreen) {
   EXPECT_THAT(Pixel(200), IsColour(127, 127, 227));
 }
 
+// From the second frame on, the bottom batches that stay as they were are shown from a texture made of them.
+TEST_F(VideoTest, BottomBatchesThatStayAsTheyWereLookTheSameAndStillFollowAChange) {
+  const Texture blue = FromFile("blue.png", {1, 1, {0, 0, 200, 255}}, true);
+  const Texture halfRed = FromFile("red.png", {1, 1, {200, 0, 0, 128}}, false);
+  const Texture white{.picture = {1, 1, {255, 255, 255, 255}}};
+  const auto drawFrame = [&](Color32 light) {
+    Cover(blue);
+    Cover(halfRed);
+    Cover(white, light);
+    Show();
+    return shown_.rgba;
+  };
+  const std::vector<std::uint8_t> first = drawFrame({0, 60, 0, 0});
+  for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(drawFrame({0, 60, 0, 0}), first) << frame;
+  EXPECT_THAT(Pixel(200), IsColour(100, 60, 100));
+
+  drawFrame({0, 0, 60, 0});  // the light is a bottom batch too
+  EXPECT_THAT(Pixel(200), IsColour(100, 0, 160));
+  Cover(blue);
+  Show();
+  EXPECT_THAT(Pixel(200), IsColour(0, 0, 200));
+}
+
 TEST_F(VideoTest, UploadsJustWhatChangedWhenItIsTold) {
   Texture page{.picture = {2, 1, {10, 0, 0, 255, 10, 0, 0, 255}}};
   Cover(page);
