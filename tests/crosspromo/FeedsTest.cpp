@@ -153,20 +153,21 @@ TEST_F(AdFeeds, AHostileServerLeavesTheGoodCachesAndTheDataFolderAlone) {
       },
       [](Response& out) { out.set_content(std::string((64 << 10) + 1, '*'), "text/plain"); },
   };
+  const auto toldWhy = [&] { return run->system.Logged("took no answer from the advert feed \"" + Address()); };
   int refused = 0;
   for (const auto& answer : answers) {
     for (const char* path : {kIconPath, kSidePath, kBigPath, kMorePath}) {
       Serve(path, [answer](const Request&, Response& out) { answer(out); });
     }
-    const int asked = Hits(kMorePath);
+    // A line for each feed, the log going on from run to run. A long answer may still be arriving when the server has
+    // been asked, so the run goes on until each feed has given up on it.
+    refused += 4;
     Boot();
-    ASSERT_TRUE(Await([&] { return Hits(kMorePath) > asked && AllLoaded(); }));
+    ASSERT_TRUE(Await([&] { return toldWhy() >= refused && AllLoaded(); }));
     Play(3);
     EXPECT_EQ(run->Saved(), saved);
     EXPECT_EQ(DataFiles(), cached);
-    // A line for each feed, the log going on from run to run.
-    refused += 4;
-    EXPECT_EQ(run->system.Logged("took no answer from the advert feed \"" + Address()), refused);
+    EXPECT_EQ(toldWhy(), refused);
   }
   EXPECT_EQ(run->system.Logged(": 65537 bytes are more than a feed may hold"), 4);
   EXPECT_FALSE(WroteBesideTheDataFolder());
