@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <memory>
 
 #include "bench/Levels.h"
 #include "bench/Measure.h"
 #include "engine/draw/DrawList.h"
+#include "platform/video/Window.h"
+#include "platform/video/WindowRenderer.h"
 
 namespace {
 
@@ -17,12 +20,31 @@ DrawList GroundOf(const DrawList& frame) {
   return {.vertices = {frame.vertices.data(), frame.vertices.data() + ground.count}, .batches = {ground}};
 }
 
+// One full-screen picture a frame, drawn in a window of its own, so that the game's renderer sees only the game's
+// frames, one after another, as it does in play.
+class PictureWindow {
+ public:
+  explicit PictureWindow(HeadlessGame& game)
+      : window_(Window::Kind::Offscreen, glm::ivec2(kScreenSize)),
+        renderer_(window_.Handle(), game.files.ResourceFolder(), game.system) {}
+
+  void Show(const DrawList& picture) {
+    renderer_.Draw(picture);
+    renderer_.Present();
+  }
+
+ private:
+  Window window_;
+  WindowRenderer renderer_;
+};
+
 void BusiestLevelDrawn() {
   std::vector<double> frames;
   std::vector<double> floors;
   std::size_t switches = 0;
   for (int seed = 1; seed <= 3; ++seed) {
     int count = 0;
+    std::unique_ptr<PictureWindow> pictureWindow;
     // The two take turns, so that whatever else the machine is doing weighs on both.
     PlayBusiestLevel(seed, kFramesDrawn, [&](HeadlessGame& game) {
       const DrawList* drawn = nullptr;
@@ -31,8 +53,9 @@ void BusiestLevelDrawn() {
         drawn = &game.Draw();
         Show(game, *drawn);
       });
+      if (!pictureWindow) pictureWindow = std::make_unique<PictureWindow>(game);
       const DrawList ground = GroundOf(*drawn);
-      const double floor = Milliseconds([&] { Show(game, ground); });
+      const double floor = Milliseconds([&] { pictureWindow->Show(ground); });
       switches = std::max(switches, drawn->batches.size());
       if (++count <= kWarmUpFrames) return;
       frames.push_back(frame);
