@@ -6,31 +6,22 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/video/Premultiply.h"
 #include "platform/video/QoiReader.h"
 #include "platform/video/Sdl.h"
+#include "platform/video/Strips.h"
 
 namespace {
 
-constexpr int kStripRows = 32;
 constexpr unsigned kMostThreads = 8;
 // For each thread, so that one seldom waits while the textures are made.
 constexpr std::size_t kWaitingStripsAThread = 1;
 
-// Hands `rows` rows from `top` on over a strip at a time, until `hand(strip)` says no more. `readRow(y, pixels)` is
-// asked for each row in turn.
+// Hands `rows` rows from `top` on over a strip at a time, until `hand(strip)` says no more.
 template <typename ReadRow, typename Hand>
 void Cut(int width, int height, int top, int rows, ReadRow readRow, Hand hand) {
-  for (int y = top; y < top + rows; y += kStripRows) {
-    StripDecoding::Strip strip{
-        .width = width, .height = height, .top = y, .rows = std::min(kStripRows, top + rows - y)};
-    strip.pixels.resize(static_cast<std::size_t>(width) * strip.rows);
-    for (int row = 0; row < strip.rows; ++row) {
-      readRow(y + row, std::span(strip.pixels).subspan(static_cast<std::size_t>(row) * width, width));
-    }
-    Premultiply(strip.pixels);
-    if (!hand(std::move(strip))) return;
-  }
+  CutIntoStrips(width, top, rows, readRow, [&](int y, int count, std::vector<Color32>& pixels) {
+    return hand({.width = width, .height = height, .top = y, .rows = count, .pixels = std::move(pixels)});
+  });
 }
 
 template <typename Hand>

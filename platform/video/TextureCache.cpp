@@ -6,34 +6,28 @@
 #include <span>
 
 #include "engine/draw/DrawList.h"
-#include "platform/video/Premultiply.h"
 #include "platform/video/StripDecoding.h"
+#include "platform/video/Strips.h"
 
 namespace {
 
 // A texture made in memory is quick to upload again, and its owner may be gone.
 constexpr std::int64_t kIdleFramesOfPicture = 120;
 
-constexpr int kStripRows = 32;
-
 // The C library's own first choice, which it would otherwise raise as big blocks come and go.
 constexpr int kBytesKeptByHeap = 128 << 10;
 
-// Uploads a strip at a time, so that no second copy of a picture is ever held.
 void UploadArea(SDL_Texture* target, const Picture& picture, const Texture::Area& area) {
-  const auto width = static_cast<std::size_t>(area.width);
-  std::vector<Color32> strip;
-  for (int top = area.y; top < area.y + area.height; top += kStripRows) {
-    const SDL_Rect rect{area.x, top, area.width, std::min(kStripRows, area.y + area.height - top)};
-    strip.resize(width * rect.h);
-    for (int row = 0; row < rect.h; ++row) {
-      std::ranges::copy(std::as_bytes(std::span(picture.rgba))
-                            .subspan(((top + row) * picture.width + area.x) * kBytesPerPixel, width * kBytesPerPixel),
-                        std::as_writable_bytes(std::span(strip).subspan(row * width, width)).begin());
-    }
-    Premultiply(strip);
+  const auto bytes = std::as_bytes(std::span(picture.rgba));
+  const auto readRow = [&](int y, std::span<Color32> row) {
+    std::ranges::copy(bytes.subspan((y * picture.width + area.x) * kBytesPerPixel, row.size_bytes()),
+                      std::as_writable_bytes(row).begin());
+  };
+  CutIntoStrips(area.width, area.y, area.height, readRow, [&](int top, int rows, const std::vector<Color32>& strip) {
+    const SDL_Rect rect{area.x, top, area.width, rows};
     SDL_UpdateTexture(target, &rect, strip.data(), area.width * kBytesPerPixel);
-  }
+    return true;
+  });
 }
 
 }  // namespace
