@@ -1,7 +1,9 @@
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "foundation/player/BoosterModel.h"
 #include "foundation/player/DataManager.h"
+#include "foundation/player/LevelChestModel.h"
 #include "foundation/player/StarChestModel.h"
 #include "tests/ui/ScreenTest.h"
 #include "ui/widgets/GameItems.h"
@@ -71,6 +73,36 @@ TEST_F(Chests, TheLevelChestPaysOnceAtTheClaim) {
   game->Restart();
   game->Step();
   EXPECT_FALSE(ButtonNamed("OpenLevelChest"));
+}
+
+TEST_F(Chests, GoingStraightOnStopsAtALevelChestThatIsDue) {
+  // With a full star chest no stars fly, and the home screen decides at once.
+  const struct {
+    int opened;
+    int starsInChest;
+  } kCases[] = {{0, 0}, {0, 20}, {1, 0}};
+  for (const auto [opened, starsInChest] : kCases) {
+    SCOPED_TRACE(testing::Message() << "opened " << opened << ", stars " << starsInChest);
+    StartLevel(AtLevel(19, {{"level_chest_opened_2", opened}, {"star_chest_star_count", starsInChest}}));
+    game->PressKey(Key::P);
+    AwaitButton(TextId::Continue);
+    Tap(TextId::Continue);
+    game->RunFor(3);
+    if (opened) {
+      EXPECT_EQ(Scene::Name(), "Level");
+      continue;
+    }
+    EXPECT_EQ(Scene::Name(), "Menu");
+    ASSERT_EQ(Top(), "UIChestOpen");
+    AwaitButton(TextId::Open);
+    Tap(TextId::Open);
+    AwaitButton(TextId::Claim);
+    ClaimTwice();
+    EXPECT_TRUE(LevelChestModel::Instance().IsOpened(2));
+    EXPECT_FALSE(LevelChestModel::Instance().IsOpened(1));
+    TapNamed("Play");
+    EXPECT_EQ(Scene::Name(), "Level");
+  }
 }
 
 TEST_F(Chests, TheStarChestPaysOnceWhenItsGemsHaveLandedAndIsNotOfferedMeanwhile) {

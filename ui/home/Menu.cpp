@@ -18,6 +18,7 @@
 #include "ui/home/Navigation.h"
 #include "ui/manager/UIManager.h"
 #include "ui/panels/UITips.h"
+#include "ui/rewards/LevelChestItem.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void Menu::Arrive() {
   CreditAllStars();
 
   auto& levels = LevelDataManager::Instance();
+  // The level on offer is current before anything is offered, so that a chest due at it is the one that opens.
+  levels.SetCurrentLevel(levels.OpenLevelsCount());
   const int lastWon = levels.OpenLevelsCount() - 1;
   if (levels.IsStarCollected(lastWon) || IsStarChestFull()) {
     DoNextAction();
@@ -87,7 +90,6 @@ void Menu::Arrive() {
     FlyStarsOf(lastWon);
   }
 
-  levels.SetCurrentLevel(levels.OpenLevelsCount());
   SystemPorting::SetCurrentLevel(levels.CurrentLevel());
   ParseOfferedLevel();
   ReportTestGroupOnce();
@@ -105,7 +107,12 @@ void Menu::DoNextAction() {
     piggy.SetNewReaded();
     UIManager::Instance().OpenPanel(UIPanelType::UIPiggyBank);
   } else if (*nextAction == LevelNextAction::PopUpPlayPanel) {
-    TryGotoLevelScene();
+    // A chest is due only while its level is the next one, so going straight on would lose it.
+    if (LevelChestItem::IsChestDue()) {
+      LevelChestItem::OpenChest();
+    } else {
+      TryGotoLevelScene();
+    }
   }
 }
 

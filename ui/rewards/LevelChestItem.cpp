@@ -13,6 +13,17 @@ int LevelChestItem::NextChestLevel() {
   return level - level % LevelChestModel::kLevelsPerChest + LevelChestModel::kLevelsPerChest;
 }
 
+bool LevelChestItem::IsChestDue() {
+  const int level = LevelDataManager::Instance().CurrentLevel();
+  return level % LevelChestModel::kLevelsPerChest == 0 &&
+         !LevelChestModel::Instance().IsOpened(level / LevelChestModel::kLevelsPerChest);
+}
+
+void LevelChestItem::OpenChest() {
+  UIChestOpen::chestType = UIChestOpen::kLevelChest;
+  UIManager::Instance().OpenPanel(UIPanelType::UIChestOpen);
+}
+
 void LevelChestItem::Start() {
   RefreshContent();
   Listen(LevelChestModel::Instance().actionChestOpened, [this] { RefreshContent(); });
@@ -20,11 +31,9 @@ void LevelChestItem::Start() {
 }
 
 void LevelChestItem::RefreshContent() {
-  const int level = LevelDataManager::Instance().CurrentLevel();
-  const int chest = level / LevelChestModel::kLevelsPerChest;
   textTargetLevel->SetText(LevelCaption(NextChestLevel()));
 
-  const bool due = level % LevelChestModel::kLevelsPerChest == 0 && !LevelChestModel::Instance().IsOpened(chest);
+  const bool due = IsChestDue();
   objOpen->SetActive(due);
   saChest->timeScale = due ? 1 : 0;
   saChest->SetAnimation(0, "standby", true);
@@ -37,6 +46,5 @@ void LevelChestItem::OnButtonChestInfoTaped() {
 
 void LevelChestItem::OnButtonChestOpenTaped() {
   AudioManager::Instance()->PlayEffect("button_taped");
-  UIChestOpen::chestType = UIChestOpen::kLevelChest;
-  UIManager::Instance().OpenPanel(UIPanelType::UIChestOpen);
+  OpenChest();
 }

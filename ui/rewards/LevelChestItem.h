@@ -8,6 +8,10 @@ class LevelChestItem final : public Component {
  public:
   // The first multiple of ten above the current level.
   static int NextChestLevel();
+  // Whether the current level is a multiple of ten whose chest has not been opened.
+  static bool IsChestDue();
+  // Opens the chest panel on the current level's chest.
+  static void OpenChest();
 
   void RefreshContent();
   void OnButtonChestInfoTaped();
