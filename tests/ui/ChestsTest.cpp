@@ -125,21 +125,23 @@ TEST_F(Chests, TheStarChestPaysOnceWhenItsGemsHaveLandedAndIsNotOfferedMeanwhile
   EXPECT_EQ(game->host.Called("onReward tool0 1"), 1);
 }
 
-TEST_F(Chests, LeavingWhileTheGemsFlyStillPaysOnce) {
+TEST_F(Chests, LeavingWhileTheGemsFlyPaysNothingAndTheChestIsOfferedAgain) {
   for (const bool quit : {false, true}) {
     SCOPED_TRACE(quit ? "the game is closed" : "a level is started");
     Start(AtLevel(9, {{"star_chest_star_count", 20}}));
     const int gems = Gems();
     OpenChest("OpenStarChest");
     ClaimTwice();
-    ASSERT_EQ(Gems(), gems);
     quit ? game->Restart() : TapNamed("Play");
     game->RunFor(3);
     EXPECT_EQ(Scene::Name(), quit ? "Menu" : "Level");
-    EXPECT_EQ(Gems(), gems + 55);
-    EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 0);
-    EXPECT_EQ(StarChestModel::Instance().GetChestIndex(), 1);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 20);
+    EXPECT_EQ(StarChestModel::Instance().GetChestIndex(), 0);
     EXPECT_EQ(*OnlyOneGuide::count, 0);
+    if (quit) {
+      EXPECT_TRUE(ButtonNamed("OpenStarChest"));
+    }
   }
 }
 

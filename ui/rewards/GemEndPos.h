@@ -7,7 +7,8 @@
 #include "foundation/player/GameItem.h"
 
 // The point of the home screen where a claimed star chest's gems land. It owns their flight, which outlasts the chest's
-// panel, and pays the chest out once: when the flight is over, or when the scene is left before that.
+// panel, and pays the chest out when the flight is over. Leaving the scene before that ends the flight unpaid: the
+// chest stays full and is offered again.
 class GemEndPos final : public MonoSingleton<GemEndPos> {
  public:
   static inline RunStatic<Event> flightStarted;
@@ -21,8 +22,6 @@ class GemEndPos final : public MonoSingleton<GemEndPos> {
   Ref<Object> pos;
 
  private:
-  void OnDestroy() override { Credit(); }
-
   Sequence AddGemsCoroutine();
   void LaunchGem();
   void OnGemLanded();
