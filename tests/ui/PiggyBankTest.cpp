@@ -96,4 +96,17 @@ TEST_F(PiggyBankTest, BoughtOverAWonLevelItLeavesThatPanelWithNoStaleSavings) {
   EXPECT_EQ(Piggy().CurrentGems(), 0);
 }
 
+TEST_F(PiggyBankTest, BoughtWhileTheCoinsFlyItIsOwedOnlyTheCoinsInTheAir) {
+  StartLevel(Saving(300));
+  game->PressKey(Key::P);
+  // The first coin has landed, the second is in the air, and the third has yet to start.
+  ASSERT_TRUE(game->RunUntil([this] { return Played("piggy_add_gems") == 1; }, 5));
+  game->SendHostMessage("NotifyItemBought", "12");
+  game->RunFor(3);
+  ASSERT_EQ(Piggy().PiggyIndex(), 1);
+  Tap(TextId::Continue);
+  game->RunFor(1);
+  EXPECT_EQ(Piggy().CurrentGems(), PiggyBankModel::starGems[1]);
+}
+
 }  // namespace

@@ -29,11 +29,16 @@ bool IsSaving() { return PiggyBankModel::Instance().GetStatus() >= PiggyStatus::
 }  // namespace
 
 void PiggyBankContent::ExpectCoins(int count) {
-  for (int i = 0; i < kCoins; ++i) isOwed_[i] = i < count && IsSaving();
+  for (int i = 0; i < kCoins; ++i) coins_[i] = i < count ? Coin::Expected : Coin::Settled;
 }
 
 void PiggyBankContent::TryAddCoinsToPiggy(int index) {
-  if (index >= kCoins || !IsSaving()) return;
+  if (index >= kCoins) return;
+  if (!IsSaving()) {
+    coins_[index] = Coin::Settled;
+    return;
+  }
+  coins_[index] = Coin::Flying;
   Object& coin = Instantiate("RotateCoin", *transformGoldStarts[index]).SetLocalScale(kCoinScale);
   tween::JumpLocal(coin, transformGoldEnds[index]->LocalPosition(), kFlightHeight, 1, kFlightSeconds)
       .OnComplete(*this, [this, &coin, index] { OnCoinArrived(coin, index); });
@@ -55,7 +60,8 @@ void PiggyBankContent::Update() {
 void PiggyBankContent::OnDestroy() {
   onChange_.Release();
   for (int i = 0; i < kCoins; ++i) {
-    if (isOwed_[i]) PiggyBankModel::Instance().AddGems(PiggyBankModel::starGems[i]);
+    const bool owed = coins_[i] == Coin::Flying || (coins_[i] == Coin::Expected && IsSaving());
+    if (owed) PiggyBankModel::Instance().AddGems(PiggyBankModel::starGems[i]);
   }
 }
 
@@ -71,7 +77,7 @@ void PiggyBankContent::RefreshContent() {
 }
 
 void PiggyBankContent::OnCoinArrived(Object& coin, int index) {
-  isOwed_[index] = false;
+  coins_[index] = Coin::Settled;
   AudioManager::Instance()->PlayEffect("piggy_add_gems");
   if (PiggyBankModel::Instance().IsFull()) {
     BounceOff(coin);

@@ -8,7 +8,8 @@
 #include "engine/ui/Text.h"
 
 // The piggy on the panel of a won level. A coin, an instance of "RotateCoin", flies from each star and drops that
-// star's gems into it. Coins that have not landed when the scene is left are credited all the same.
+// star's gems into it. Coins that have not landed when the scene is left are credited all the same, but not one whose
+// flight the piggy refused.
 class PiggyBankContent final : public Component {
  public:
   static constexpr int kCoins = 3;
@@ -40,6 +41,8 @@ class PiggyBankContent final : public Component {
   void BounceOff(Object& coin);
   void Swallow(Object& coin, int index);
 
-  std::array<bool, kCoins> isOwed_{};
+  // Expected: its star is won and its flight not yet tried.
+  enum class Coin { Settled, Expected, Flying };
+  std::array<Coin, kCoins> coins_{};
   Subscription onChange_;
 };
