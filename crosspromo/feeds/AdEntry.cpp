@@ -1,5 +1,7 @@
 #include "crosspromo/feeds/AdEntry.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "foundation/host/SystemPorting.h"
 
@@ -23,6 +25,17 @@ bool IsPackageId(std::string_view id) {
   return partBegun;
 }
 
+// The id ends at the next "=" or "&", where a further parameter of the address begins.
+std::string_view PackageIdOf(std::string_view marketUrl) {
+  const std::string_view rest = marketUrl.substr(kMarketPrefix.size());
+  return rest.substr(0, rest.find_first_of("=&"));
+}
+
+// An address is written in printable ASCII without spaces, so it can be logged and stored as it stands.
+bool IsPlainAddress(std::string_view address) {
+  return std::ranges::all_of(address, [](char c) { return c > ' ' && c <= '~'; });
+}
+
 bool IsWebAddress(std::string_view address) {
   for (const std::string_view scheme : {"http://", "https://"}) {
     if (address.size() > scheme.size() && address.starts_with(scheme)) return true;
@@ -33,9 +46,10 @@ bool IsWebAddress(std::string_view address) {
 // Why two trimmed tokens make no entry; empty when they make one.
 std::string_view Refusal(std::string_view marketUrl, std::string_view pictureUrl) {
   if (!marketUrl.starts_with(kMarketPrefix)) return "the store address does not begin \"market://details?id=\"";
-  if (!IsPackageId(marketUrl.substr(kMarketPrefix.size()))) {
+  if (!IsPackageId(PackageIdOf(marketUrl))) {
     return "the package id is not letters, digits and \"_\" in parts joined by single dots";
   }
+  if (!IsPlainAddress(marketUrl)) return "the store address is not printable ASCII without spaces";
   if (!IsWebAddress(pictureUrl)) return "the picture is not on http or https";
   return {};
 }
@@ -46,8 +60,7 @@ std::optional<AdEntry> AdEntry::From(std::string_view marketUrl, std::string_vie
   marketUrl = Trimmed(marketUrl);
   pictureUrl = Trimmed(pictureUrl);
   if (!Refusal(marketUrl, pictureUrl).empty()) return std::nullopt;
-  const std::string_view id = marketUrl.substr(kMarketPrefix.size());
-  return AdEntry{std::string(marketUrl), std::string(pictureUrl), std::string(id)};
+  return AdEntry{std::string(marketUrl), std::string(pictureUrl), std::string(PackageIdOf(marketUrl))};
 }
 
 std::optional<AdEntry> AdEntry::Read(std::string_view list, std::string_view marketUrl, std::string_view pictureUrl) {

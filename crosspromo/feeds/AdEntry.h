@@ -6,9 +6,9 @@
 #include <vector>
 
 // One of the maker's games as a feed names it: its store page and its picture. Feeds come from outside and are not
-// trusted, so an entry exists only for a store address "market://details?id=" followed by a package id, and a picture
-// on http or https. The id names the picture's file, so it cannot reach out of the data folder, and the store
-// address, under which taps are counted, cannot be a key of the game's own.
+// trusted, so an entry exists only for a store address "market://details?id=" followed by a package id (up to a further
+// "=" or "&"), in printable ASCII, and a picture on http or https. The id names the picture's file, so it cannot reach
+// out of the data folder, and the store address, under which taps are counted, cannot be a key of the game's own.
 struct AdEntry {
   std::string marketUrl;
   std::string pictureUrl;

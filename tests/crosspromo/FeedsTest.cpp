@@ -183,9 +183,10 @@ TEST(AdEntryTest, OnlyAStoreAddressOfAPackageAndAWebPictureMakeAnEntry) {
       {"market://details?id=.hidden", picture},
       {"market://details?id=trailing.", picture},
       {"market://details?id=", picture},
-      {"market://details?id=a=b", picture},
-      {"market://details?id=a&ref=http://x", picture},
+      {"market://details?id=&ref=x", picture},
       {"market://details?id=caf\xc3\xa9", picture},
+      {"market://details?id=net.ok&ref=a b", picture},
+      {"market://details?id=net.ok&ref=\x1b[2J", picture},
       {"no_ads", picture},
       {"http://example.com/", picture},
       {"intent://details?id=net.ok", picture},
@@ -200,6 +201,13 @@ TEST(AdEntryTest, OnlyAStoreAddressOfAPackageAndAWebPictureMakeAnEntry) {
   ASSERT_TRUE(entry);
   EXPECT_EQ(std::tie(entry->marketUrl, entry->pictureUrl, entry->id),
             std::tie("market://details?id=net.Game_2.x", "https://a/b.jpg", "net.Game_2.x"));
+  // The id ends where a further parameter of the address begins.
+  for (const std::string market : {"market://details?id=net.ok&referrer=utm_source%3Dfeed",
+                                   "market://details?id=net.ok=b", "market://details?id=net.ok&"}) {
+    const std::optional<AdEntry> longer = AdEntry::From(market, picture);
+    ASSERT_TRUE(longer) << market;
+    EXPECT_EQ(std::tie(longer->marketUrl, longer->id), std::tie(market, "net.ok"));
+  }
   EXPECT_TRUE(AdEntry::From("market://details?id=velmora", picture)->IsOurOwn());
 }
 
@@ -235,6 +243,19 @@ TEST_F(AdFeeds, AFeedCanNameNoFileNoKeyAndNoOtherKindOfAddress) {
   EXPECT_EQ(run->system.Logged("\"tap_timesx\" with \"" + good +
                                "\": the store address does not begin \"market://details?id=\""),
             1);
+}
+
+TEST_F(AdFeeds, AStoreAddressWithFurtherParametersIsFiledUnderItsIdAndOpenedWhole) {
+  const std::string longer = Market("long") + "&referrer=utm_source%3Dfeed";
+  ServeText(kIconPath, Joined({longer, ServePicture("long.png")}));
+  ServeText(kBigPath, Joined({longer, ServePicture("longbig.png")}));
+  Boot({{"open_level_count", 2}});
+  ASSERT_TRUE(Await([] { return Big().listMarketUrl.size() == 1 && Ads().adLoadedMarketURL.size() == 7; }));
+  EXPECT_EQ(IconUrls(), Then({longer}, kBuiltIn));
+  EXPECT_EQ(DataFiles(), (std::set<std::string>{"icon_adnet.test.long.png", "bigadnet.test.long_h.png"}));
+  Big().OpenMarket();
+  EXPECT_THAT(run->system.addresses, ElementsAre(longer));
+  EXPECT_EQ(Prefs::GetInt(longer), 1);
 }
 
 TEST_F(AdFeeds, BrokenAndHugePicturesAreSkippedAndABrokenFileIsFetchedAgain) {
