@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "foundation/AudioManager.h"
 #include "gameplay/ball/BallControl.h"
@@ -66,7 +67,6 @@ void BallControl::Explode() {
   AudioManager::Instance()->PlayEffect("bomb");
   objExplosion->SetActive(true);
   objBurn->SetActive(false);
-  collider->SetEnabled(false);
   msScript->NotifyBurnAtIndex(msScript->IndexOf(*this));
   Invoke("RemoveFromMainStart", kExplosionSeconds, [this] { RemoveFromMainStart(); });
   msScript->Controller().AddScoreGlobal(kExplosionScore, index, GetObject().Position());
@@ -96,7 +96,8 @@ Sequence BallControl::TryBurn(Ref<BallControl> ball, float time) {
   co_await Seconds(time);
   if (isStillThere()) {
     ball->ReleaseBirdAndKey();
-    ball->body->SetActive(false);
+    // Its ice and web stay to be seen as it burns.
+    ball->sprite->GetObject().SetActive(false);
     Instantiate("BurnToDestory", ball->GetObject()).SetLocalScale(kBurningScale);
     chain->Controller().AddScoreGlobal(kBurnedScore, ball->index, ball->GetObject().Position());
     co_await Seconds(kBurningSeconds);

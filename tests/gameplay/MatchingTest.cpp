@@ -1,4 +1,9 @@
+#include <algorithm>
+
+#include "engine/animation/Rig.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "gameplay/birds/FeatherItem.h"
+#include "gameplay/shot/ThrowBall.h"
 #include "tests/gameplay/LevelTest.h"
 
 namespace {
@@ -128,6 +133,42 @@ TEST_F(MatchingTest, ABurnBallThatRollsOffTheStartExplodesOnce) {
   game->RunFor(3);
   EXPECT_EQ(Row(), "");
   EXPECT_EQ(game->audio.Played("Sound/bomb"), 1);
+}
+
+TEST_F(MatchingTest, AShotIsSpentOnABurnBallThatIsExploding) {
+  Start("gvrbFyrbg");
+  const Ref<BallControl> burning = Chain().Ball(4);
+  Fire('y', 4, 0);
+  ASSERT_EQ(game->audio.Played("Sound/bomb"), 1);
+
+  ASSERT_TRUE(game->RunUntil([] { return Controller().isUserCanThrowBall; }));
+  TapAt(burning->GetObject().Position());
+  game->Step();
+  const Ref<ThrowBall> shot = Controller().LastBall;
+  float highest = shot->GetObject().Position().y;
+  ASSERT_TRUE(game->RunUntil([&] {
+    if (shot) highest = std::max(highest, shot->GetObject().Position().y);
+    return !shot;
+  }));
+  ASSERT_TRUE(burning) << "the shot came too late";
+  EXPECT_LT(highest, burning->GetObject().Position().y);
+  game->RunFor(2.5);
+  EXPECT_EQ(game->audio.Played("Sound/bomb"), 1);
+  EXPECT_EQ(Row(), "gvbg");
+}
+
+TEST_F(MatchingTest, ABurningBallKeepsItsIceAndWebInSight) {
+  Start("gvrb*Fy#rbg");
+  Fire('y', 4, 0);
+  game->RunFor(0.5);
+  for (const int i : {3, 5}) {
+    SCOPED_TRACE(i);
+    const BallControl& ball = Chain().Ball(i);
+    ASSERT_TRUE(ball.isDestroying);
+    EXPECT_FALSE(ball.sprite->GetObject().IsActiveInHierarchy());
+  }
+  EXPECT_TRUE(Chain().Ball(3).objIce->GetObject().IsActiveInHierarchy());
+  EXPECT_TRUE(Chain().Ball(5).skeletonAnimationWeb->GetObject().IsActiveInHierarchy());
 }
 
 TEST_F(MatchingTest, AFreedStoneThatIsGoneBeforeTheHoleStillLetsTheLevelBeWon) {

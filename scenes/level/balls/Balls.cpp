@@ -122,11 +122,12 @@ Sprite FirstPictureOf(BallType kind) {
   }
 }
 
+// The shadow and the shine go with the sphere when it is hidden.
 void AddSphere(BallControl& ball) {
   ball.sprite = AddSprite(*ball.body, "Sphere", FirstPictureOf(ball.ballType));
   if (ball.ballType == BallType::BurnBall) return;
-  AddShadow(*ball.body);
-  AddShine(*ball.body);
+  AddShadow(ball.sprite->GetObject());
+  AddShine(ball.sprite->GetObject());
 }
 
 ParticleStyle FireTrail() {
