@@ -24,13 +24,10 @@ Sequence AdPicture::Load() {
     LeaveOut("is no whole PNG or JPEG of a size that the game takes");
     co_return;
   }
-  if (!Fits(*picture)) {
-    LeaveOut("is " + std::to_string(picture->width) + " by " + std::to_string(picture->height) + " pixels, more than " +
-             std::to_string(shelf_.largestSide) + " a side");
-    co_return;
-  }
-  files.WriteData(file, files.EncodePicture(*picture, shelf_.format));
-  result_ = Sprite(std::move(*picture));
+  // Scaled once, here, so that the file holds the picture as it is shown and the next run reads it as it is.
+  Picture fitted = files.FitPicture(std::move(*picture), shelf_.largestSide);
+  files.WriteData(file, files.EncodePicture(fitted, shelf_.format));
+  result_ = Sprite(std::move(fitted));
 }
 
 bool AdPicture::Fits(const Picture& picture) const {

@@ -23,4 +23,6 @@ class FilePort {
   // Nothing for bytes that are no whole PNG or JPEG, or that hold too many pixels.
   virtual std::optional<Picture> DecodePicture(std::string_view bytes) = 0;
   virtual std::string EncodePicture(const Picture& picture, PictureFormat format) = 0;
+  // A picture longer than `largestSide` is scaled down smoothly to it, keeping its shape; any other stays as it is.
+  virtual Picture FitPicture(Picture picture, int largestSide) = 0;
 };

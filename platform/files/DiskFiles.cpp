@@ -2,6 +2,7 @@
 
 #include "platform/files/FileAccess.h"
 #include "platform/files/PictureCodec.h"
+#include "platform/files/PictureScaling.h"
 
 DiskFiles::DiskFiles(std::filesystem::path resourceFolder, std::filesystem::path dataFolder)
     : resourceFolder_(std::move(resourceFolder)), dataFolder_(std::move(dataFolder)) {}
@@ -23,6 +24,8 @@ std::optional<Picture> DiskFiles::DecodePicture(std::string_view bytes) { return
 std::string DiskFiles::EncodePicture(const Picture& picture, PictureFormat format) {
   return EncodePictureAs(picture, format);
 }
+
+Picture DiskFiles::FitPicture(Picture picture, int largestSide) { return ScaledToFit(std::move(picture), largestSide); }
 
 bool DiskFiles::IsDataName(std::string_view name) {
   constexpr std::string_view kSeparators{"/\\\0", 3};

@@ -16,6 +16,7 @@ class DiskFiles : public FilePort {
   bool WriteData(std::string_view name, std::string_view bytes) override;
   std::optional<Picture> DecodePicture(std::string_view bytes) override;
   std::string EncodePicture(const Picture& picture, PictureFormat format) override;
+  Picture FitPicture(Picture picture, int largestSide) override;
 
  protected:
   static bool IsDataName(std::string_view name);

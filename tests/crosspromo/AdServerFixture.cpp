@@ -68,8 +68,8 @@ void AdServerFixture::ServeText(const std::string& path, std::string body) {
   });
 }
 
-std::string AdServerFixture::ServePicture(const std::string& name, int side) {
-  std::string png = PngOf(side, side);
+std::string AdServerFixture::ServePicture(const std::string& name, int width, int height) {
+  std::string png = PngOf(width, height);
   Serve("/pictures/" + name, [png = std::move(png)](const httplib::Request&, httplib::Response& response) {
     response.set_content(png, "image/png");
   });

@@ -37,8 +37,9 @@ class AdServerFixture : public testing::Test {
 
   void Serve(const std::string& path, Handler handler);
   void ServeText(const std::string& path, std::string body);
-  // A square PNG of that side, served as /pictures/NAME; returns its address.
-  std::string ServePicture(const std::string& name, int side = 32);
+  // A PNG of that size, square for a side alone, served as /pictures/NAME; returns its address.
+  std::string ServePicture(const std::string& name, int side = 32) { return ServePicture(name, side, side); }
+  std::string ServePicture(const std::string& name, int width, int height);
   std::string PictureAddress(const std::string& name) const { return address_ + "/pictures/" + name; }
   int Hits(const std::string& path);
 

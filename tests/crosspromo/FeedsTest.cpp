@@ -261,8 +261,10 @@ TEST_F(AdFeeds, AStoreAddressWithFurtherParametersIsFiledUnderItsIdAndOpenedWhol
 TEST_F(AdFeeds, BrokenAndHugePicturesAreSkippedAndABrokenFileIsFetchedAgain) {
   const std::string png = PngOf(32, 32);
   const std::pair<const char*, std::string> pictures[] = {
-      {"garbage", "not a picture at all"}, {"cut", png.substr(0, png.size() / 2)}, {"wide", PngOf(4097, 1)},
-      {"large", PngOf(1100, 1100)},        {"heavy", std::string(5 << 20, 'x')},
+      {"garbage", "not a picture at all"},
+      {"cut", png.substr(0, png.size() / 2)},
+      {"wide", PngOf(4097, 1)},
+      {"heavy", std::string(5 << 20, 'x')},
   };
   Names side;
   for (const auto& [name, bytes] : pictures) {
@@ -283,7 +285,7 @@ TEST_F(AdFeeds, BrokenAndHugePicturesAreSkippedAndABrokenFileIsFetchedAgain) {
   EXPECT_EQ(DataFiles(), std::set<std::string>{"leftnet.test.finePause.png"});
   EXPECT_TRUE(run->files.DecodePicture(*run->files.ReadData("leftnet.test.finePause.png")));
   // The damaged file that was fetched again is no complaint.
-  EXPECT_EQ(run->system.Logged("left out"), 5);
+  EXPECT_EQ(run->system.Logged("left out"), 4);
   EXPECT_EQ(run->system.Logged("left out net.test.heavy from the side list: its picture \"" + PictureAddress("heavy") +
                                "\" could not be downloaded: the answer is too large"),
             1);
@@ -293,9 +295,44 @@ TEST_F(AdFeeds, BrokenAndHugePicturesAreSkippedAndABrokenFileIsFetchedAgain) {
               1)
         << name;
   }
-  EXPECT_EQ(run->system.Logged("left out net.test.large from the side list: its picture \"" + PictureAddress("large") +
-                               "\" is 1100 by 1100 pixels, more than 1024 a side"),
-            1);
+}
+
+// A store's usual icon, a tall side picture and wide banners are scaled down to their lists' sides as they are cached,
+// and from then on are read from their files as they are.
+TEST_F(AdFeeds, PicturesLongerThanTheirListAreScaledDownOnceAsTheyAreCached) {
+  ServeText(kIconPath, Joined({Market("icon"), ServePicture("icon.png", 1024)}));
+  ServeText(kSidePath, Joined({Market("side"), ServePicture("side.png", 1440, 2560)}));
+  Names big;
+  for (const char* name : {"biga", "bigb", "bigc"}) {
+    big.insert(big.end(), {Market(name), ServePicture(std::string(name) + ".png", 2560, 1440)});
+  }
+  ServeText(kBigPath, Joined(big));
+  const std::tuple<std::string, std::string, Vec2> pictures[] = {
+      {"icon.png", "icon_adnet.test.icon.png", {512, 512}},   {"side.png", "leftnet.test.sidePause.png", {576, 1024}},
+      {"biga.png", "bigadnet.test.biga_h.png", {2048, 1152}}, {"bigb.png", "bigadnet.test.bigb_h.png", {2048, 1152}},
+      {"bigc.png", "bigadnet.test.bigc_h.png", {2048, 1152}},
+  };
+
+  for (const char* start : {"first", "second"}) {
+    SCOPED_TRACE(std::string(start) + " start");
+    Boot({{"open_level_count", 3}});
+    ASSERT_TRUE(Await([] {
+      return AdManager::Instance()->adLoadedMarketURL.size() == 7 && AdManager::Instance()->isLeftLoaded &&
+             BigAd::Instance().hasBigAdLoaded;
+    }));
+    EXPECT_EQ(IconUrls().front(), Market("icon"));
+    EXPECT_EQ(Ads().listAppIconSprite.front().Size(), Vec2(512, 512));
+    ASSERT_THAT(Ads().leftAdUrl, ElementsAre(Market("side")));
+    EXPECT_EQ(Ads().leftAdSprite.front().Size(), Vec2(576, 1024));
+    for (const Sprite& shown : Big().spriteBigAd) EXPECT_EQ(shown.Size(), Vec2(2048, 1152));
+    for (const auto& [served, file, size] : pictures) {
+      const std::optional<Picture> cached = run->files.DecodePicture(run->files.ReadData(file).value_or(""));
+      ASSERT_TRUE(cached) << file;
+      EXPECT_EQ(Vec2(cached->width, cached->height), size) << file;
+      EXPECT_EQ(Hits("/pictures/" + served), 1) << served;
+    }
+    EXPECT_EQ(run->system.Logged("left out"), 0);
+  }
 }
 
 TEST_F(AdFeeds, AServerThatStopsAnsweringIsGivenUpAndTheRestGoesOn) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "platform/files/DiskFiles.h"
 #include "platform/files/PictureCodec.h"
+#include "platform/files/PictureScaling.h"
 #include "tests/support/Folders.h"
 
 namespace {
@@ -60,6 +63,61 @@ TEST(Files, CutHugeAndForeignPicturesAreRefused) {
     EXPECT_FALSE(DecodeUntrustedPicture(EncodePictureAs(Gradient(2049, 2048), format)));
   }
   EXPECT_FALSE(DecodeUntrustedPicture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"));
+}
+
+TEST(Files, LongPicturesAreScaledDownToTheirSideKeepingTheirShape) {
+  struct Case {
+    int width, height, largestSide, scaledWidth, scaledHeight;
+  };
+  const Case cases[] = {
+      {1024, 1024, 512, 512, 512}, {2560, 1440, 2048, 2048, 1152}, {1440, 2560, 1024, 576, 1024},
+      {4000, 300, 512, 512, 38},   {3, 4096, 2048, 2, 2048},       {4096, 1, 512, 512, 1},
+      {512, 100, 512, 512, 100},   {20, 30, 2048, 20, 30},
+  };
+  for (const Case& in : cases) {
+    const Picture picture = Gradient(in.width, in.height);
+    const Picture scaled = ScaledToFit(picture, in.largestSide);
+    EXPECT_EQ(std::pair(scaled.width, scaled.height), std::pair(in.scaledWidth, in.scaledHeight))
+        << in.width << " by " << in.height;
+    EXPECT_EQ(scaled.rgba.size(), std::size_t(scaled.width) * scaled.height * 4);
+    if (std::max(in.width, in.height) <= in.largestSide) {
+      EXPECT_EQ(scaled.rgba, picture.rgba);
+    }
+  }
+}
+
+// Each new pixel is the average of those it covers, as they are seen: a clear pixel lends it no colour.
+TEST(Files, ScalingDownAveragesThePixelsThatEachNewOneCovers) {
+  constexpr int kSide = 64, kShrink = 4;
+  using Pixel = std::array<int, 4>;
+  const auto paint = [](const auto& colourAt) {
+    Picture picture{kSide, kSide};
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        for (const int channel : colourAt(x, y)) picture.rgba.push_back(static_cast<std::uint8_t>(channel));
+      }
+    }
+    return picture;
+  };
+  const auto pixelAt = [](const Picture& picture, int index) {
+    return Pixel{picture.rgba[index * 4], picture.rgba[index * 4 + 1], picture.rgba[index * 4 + 2],
+                 picture.rgba[index * 4 + 3]};
+  };
+  // One white pixel in each block of four by four, on black; and red columns between clear blue ones.
+  const Picture dots = paint([](int x, int y) {
+    return x % kShrink == 0 && y % kShrink == 0 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
+  });
+  const Picture stripes = paint([](int x, int) { return x % 2 == 0 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 0}; });
+  const Picture grey = ScaledToFit(dots, kSide / kShrink), faintRed = ScaledToFit(stripes, kSide / kShrink);
+  const Pixel expected[] = {{16, 16, 16, 255}, {255, 0, 0, 128}};
+  for (int index = 0; index < grey.width * grey.height; ++index) {
+    const Pixel seen[] = {pixelAt(grey, index), pixelAt(faintRed, index)};
+    for (int picture = 0; picture < 2; ++picture) {
+      for (int channel = 0; channel < 4; ++channel) {
+        ASSERT_NEAR(seen[picture][channel], expected[picture][channel], 2) << picture << " at " << index;
+      }
+    }
+  }
 }
 
 }  // namespace
