@@ -4,6 +4,10 @@
 #include "engine/core/Object.h"
 #include "engine/draw/Camera.h"
 
+namespace {
+constexpr Color kGreyTint{0.86f, 0.86f, 0.86f, 1};
+}  // namespace
+
 std::array<Vec2, 4> Painter::Corners(const Rect& box, const Affine& placement) {
   return {placement.Point({box.min.x, box.max.y}), placement.Point(box.max), placement.Point({box.max.x, box.min.y}),
           placement.Point(box.min)};
@@ -65,7 +69,7 @@ void Painter::AddTriangles(const Texture& texture, std::span<const Vertex> verti
 }
 
 Color32 Painter::Premultiplied(Color color) const {
-  const Color tinted = color * state_.tint;
+  const Color tinted = color * state_.tint * (state_.grey ? kGreyTint : kWhite);
   const float alpha = Clamp01(tinted.a);
   return Color32::From((tinted * alpha).WithAlpha(additive_ ? 0 : alpha));
 }

@@ -14,7 +14,7 @@ struct PaintState {
   Affine toWorld;
   Color tint;
   std::optional<Sorting> group;  // of the nearest canvas above
-  bool grey = false;
+  bool grey = false;             // the disabled look: colourless twins, a little darker
 };
 
 // A component with a say in the picture, while it is switched on.

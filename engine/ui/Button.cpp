@@ -3,7 +3,6 @@
 namespace {
 constexpr float kPressedScale = 0.94f;
 constexpr Color kPressedTint{0.88f, 0.88f, 0.88f, 1};
-constexpr Color kDisabledTint{0.86f, 0.86f, 0.86f, 1};
 }  // namespace
 
 Button& Button::OnTap(std::function<void()> handler) {
@@ -18,7 +17,6 @@ void Button::Tapped() {
 void Button::Style(PaintState& state) const {
   if (!interactable) {
     state.grey = true;
-    state.tint = state.tint * kDisabledTint;
   } else if (showsPress && IsPressed()) {
     state.toWorld = state.toWorld * Affine::From({}, 0, Vec2(kPressedScale));
     state.tint = state.tint * kPressedTint;

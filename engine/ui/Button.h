@@ -5,7 +5,7 @@
 #include "engine/ui/Control.h"
 
 // A control that calls its handler when it is tapped. All that is drawn on and beneath its object shrinks and darkens
-// while it is pressed, and turns grey while it is not interactable.
+// while it is pressed, and turns grey while it is not interactable, but for what a KeepsColours keeps.
 class Button : public Control {
  public:
   using Control::Control;

@@ -36,8 +36,6 @@ class PiggyBankModel final : public BaseSingleton<PiggyBankModel> {
   PiggyStatus GetStatus() const;
   bool IsFull() const { return GetStatus() == PiggyStatus::Full; }
   bool CanBuy() const { return GetStatus() >= PiggyStatus::ReadyToBuy; }
-  // 0 to 1.
-  float Fullness() const { return static_cast<float>(CurrentGems()) / maxGems; }
 
   // A full piggy refuses; what does not fit is lost.
   bool AddGems(int gems);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/KeepsColours.h"
 #include "scenes/kit/Kit.h"
 #include "ui/boosters/BoosterItem.h"
 
@@ -36,6 +37,8 @@ Object& BuildBoosterButton(Object& parent, BoosterType type, Vec2 at) {
   item.booterItemsImages = AddIconSet(face, {}, [](Object& set, int i) -> Image& {
     return kit::Icon(set, "ui/booster-" + std::to_string(i) + "-small", {});
   });
+  // Pressed with the button, but a locked one still shows what it would give.
+  item.booterItemsImages->GetObject().Add<KeepsColours>();
   item.textHaveCount = kit::Badge(face, {}, kCorner, {28, 26});
   item.haveBooster = kit::Holder(*item.textHaveCount);
   item.noBoooster = AddPlus(face);

@@ -1,4 +1,6 @@
 #include "engine/core/Templates.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Sprite.h"
 #include "foundation/player/BoosterModel.h"
 #include "gameplay/controller/ControlOfPl.h"
 #include "scenes/display/BoosterButton.h"
@@ -21,6 +23,19 @@ class BoostersTest : public ScreenTest {
   static int Stock(BoosterType type) { return BoosterModel::Instance().GetCount(type); }
 };
 
+// The colour of each quad of the frame that shows the sprite.
+std::vector<Color32> DrawnFrom(const DrawList& frame, const SpriteData& sprite) {
+  std::vector<Color32> colours;
+  for (const DrawList::Batch& batch : frame.batches) {
+    if (batch.texture != sprite.texture.get()) continue;
+    // A quad's first triangle begins at its upper left corner, its second at the lower right.
+    for (std::size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+      if (frame.vertices[i].uv == sprite.uv.min) colours.push_back(frame.vertices[i].color);
+    }
+  }
+  return colours;
+}
+
 TEST_F(BoostersTest, ATapUsesOneOfAnUnlockedBoosterAndFiresNoBall) {
   StartWithStock(12, 2);
   AwaitRollIn();
@@ -42,6 +57,20 @@ TEST_F(BoostersTest, TheOpeningRollTakesNoSpeedBoosterButKeepsABall) {
   EXPECT_EQ((std::array{Stock(Boost0), Stock(Boost1), Stock(Boost2), Stock(Boost3)}), (std::array{1, 2, 2, 2}));
   AwaitRollIn();
   EXPECT_EQ(ControlOfPl::Instance()->MoveBall->ballType, BallType::Corlorful);
+}
+
+TEST_F(BoostersTest, ALockedButtonIsGreyButItsIconKeepsItsColours) {
+  StartWithStock(7, 2);  // the first two are open
+  AwaitRollIn();
+  const DrawList& frame = game->Draw();
+  const SpriteData& face = Sprite("ui/booster-button").Data();
+  EXPECT_EQ(DrawnFrom(frame, face).size(), 2);
+  EXPECT_EQ(DrawnFrom(frame, *face.grey).size(), kBoosterCount - 2);
+  for (int i = 0; i < kBoosterCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Named("Boost" + std::to_string(i)).Get<Button>().interactable, i < 2);
+    EXPECT_EQ(DrawnFrom(frame, Sprite("ui/booster-" + std::to_string(i) + "-small").Data()), std::vector{Color32()});
+  }
 }
 
 TEST_F(BoostersTest, AButtonOutsideALevelNeitherSpendsNorOffers) {

@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "foundation/player/PiggyBankModel.h"
 #include "tests/ui/ScreenTest.h"
 
@@ -13,6 +14,12 @@ class PiggyBankTest : public ScreenTest {
     StartLevel(std::move(save));
     game->PressKey(Key::P);
     game->RunFor(3.5);
+  }
+  // A bar of any kind, in the top panel.
+  static bool ShowsABar() {
+    return std::ranges::any_of(playtest::ShownInFront<Image>(), [](const Ref<Image>& image) {
+      return image->sprite && image->sprite.Data().name.starts_with("ui/bar");
+    });
   }
 };
 
@@ -73,6 +80,18 @@ TEST_F(PiggyBankTest, CoinsFillItAndThePanelOpensWhenItBecomesBuyableOrFull) {
     EXPECT_EQ(Played("piggy_add_gems"), 3);
     EXPECT_FALSE(Scene::Find("RotateCoin"));
   }
+}
+
+// The piggy says how many gems it holds, and draws no gauge of them.
+TEST_F(PiggyBankTest, NeitherTheWonLevelsPiggyNorItsPanelShowsAGauge) {
+  Win(Saving(330));
+  ASSERT_EQ(Top(), "UIComplete");
+  EXPECT_TRUE(Shows("400"));
+  EXPECT_FALSE(ShowsABar());
+  TapNamed("Piggy");
+  ASSERT_TRUE(AwaitPanel("UIPiggyBank"));
+  EXPECT_TRUE(Shows("400"));
+  EXPECT_FALSE(ShowsABar());
 }
 
 TEST_F(PiggyBankTest, APiggyNotYetSeenTakesNoCoinsNotEvenOnLeaving) {

@@ -68,7 +68,6 @@ void PiggyBankContent::OnDestroy() {
 void PiggyBankContent::RefreshContent() {
   const PiggyBankModel& piggy = PiggyBankModel::Instance();
   textCount->SetText(std::to_string(piggy.CurrentGems()));
-  imageFill->fillAmount = piggy.Fullness();
   objPiggy->SetActive(IsSaving());
   objOther->SetActive(!IsSaving());
   if (!IsSaving()) return;

@@ -4,7 +4,6 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 // The piggy on the panel of a won level. A coin, an instance of "RotateCoin", flies from each star and drops that
@@ -24,7 +23,6 @@ class PiggyBankContent final : public Component {
   Ref<Object> objOther;
   Ref<Text> textDescription;
   Ref<Text> textCount;
-  Ref<Image> imageFill;
   Ref<Rig> sgPiggy;
   // Each end is a child of its start.
   std::array<Ref<Object>, kCoins> transformGoldStarts;

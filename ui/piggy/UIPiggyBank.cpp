@@ -54,7 +54,6 @@ void UIPiggyBank::RefreshContent() {
   textInfo->SetText(MultiLanguage::GetLanguageStringById(look.explanation));
   textDes->SetText(MultiLanguage::GetLanguageStringById(look.caption));
   textGemsCount->SetText(std::to_string(piggy.CurrentGems()));
-  imageFill->fillAmount = piggy.Fullness();
   skeletonGraphicPiggy->SetAnimation(0, look.animation, look.loops);
   buttonCollect->interactable = piggy.CanBuy();
   buttonCollect->GetObject().Get<Animator>().SetEnabled(piggy.CanBuy());

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/manager/UIPanelSingleton.h"
 
@@ -24,6 +23,5 @@ class UIPiggyBank final : public UIPanelSingleton<UIPiggyBank> {
   Ref<Button> buttonCollect;
   Ref<Text> textGemsCount;
   Ref<Text> textDes;
-  Ref<Image> imageFill;
   Ref<Rig> skeletonGraphicPiggy;
 };

@@ -12,9 +12,8 @@ Object& AddSavings(PiggyBankContent& block) {
   Button& button = kit::Hotspot(block.GetObject(), {}, kSize).OnTap(block, &PiggyBankContent::OnButtonPiggyTaped);
   Object& row = button.GetObject().SetName("Piggy");
   block.sgPiggy = kit::Piggy(row, kPiggyAt, 0.4f);
-  block.imageFill = kit::Bar(row, {12, 0}, {194, 32}, kit::Plum);
-  kit::Icon(row, "ui/gem-small", {-82, 0}, 46);
-  block.textCount = kit::Label(row, {}, kit::Outlined(24), {20, 1}, {120, 32});
+  kit::Icon(row, "ui/gem-small", {-28, 0}, 46);
+  block.textCount = kit::GoldLabel(row, {}, 34, {48, 1}, {96, 44}, TextAlign::Left);
   block.textDescription = kit::Label(row, {}, kit::Plain(25), {161, 0}, {90, 40});
   return row;
 }

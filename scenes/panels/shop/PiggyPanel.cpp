@@ -15,11 +15,10 @@ void AddSavings(const Frame& frame) {
   kit::Twinkles(stage, {}, {490, 166});
   frame->skeletonGraphicPiggy = kit::Piggy(stage, {-136, -8}, 0.84f);
 
-  Object& savings = stage.AddChild("Savings", {112, 0});
+  Object& savings = stage.AddChild("Savings", {112, -18});
   frame->textGemsCount = kit::GoldLabel(savings, {}, 72, {36, 38}, {150, 88});
   kit::Icon(savings, "ui/gem", {-72, 36}, 72);
   frame->textDes = kit::Label(savings, {}, kit::Outlined(27, kit::InkOf(kit::Plum)), {0, -20}, {220, 38});
-  frame->imageFill = kit::Bar(savings, {0, -62}, {236, 30});
 }
 
 void AddCollectButton(const Frame& frame) {
