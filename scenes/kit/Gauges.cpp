@@ -31,10 +31,10 @@ Text& Readout(Object& parent, const Caption& caption, Vec2 at, Vec2 size, const 
   return Label(readout, caption, style, {covered / 2, 0}, {size.x - size.y * 0.6f - covered, size.y});
 }
 
-Image& Bar(Object& parent, Vec2 at, Vec2 size, Hue hue) {
+Image& Bar(Object& parent, Vec2 at, Vec2 size) {
   Object& bar = parent.AddChild("Bar", at);
   Band(bar, "ui/bar", size, 1);
-  Image& fill = Band(bar, InHue("ui/bar", hue), size - 2 * kBarRim * size.y, 0);
+  Image& fill = Band(bar, "ui/bar-green", size - 2 * kBarRim * size.y, 0);
   fill.fillAmount = 0;
   return fill;
 }

@@ -18,7 +18,7 @@ CounterParts Counter(Object& parent, const Sprite& icon, Vec2 at, float width);
 // A number in a dark well, with an icon over its left end if one is given: a score, a timer, a price that is no button.
 Text& Readout(Object& parent, const Caption& caption, Vec2 at, Vec2 size, const Sprite& icon = {});
 
-// Green or plum. Returns the fill, which is empty; its parent object is the whole bar.
-Image& Bar(Object& parent, Vec2 at, Vec2 size, Hue hue = Green);
+// A green bar. Returns the fill, which is empty; its parent object is the whole bar.
+Image& Bar(Object& parent, Vec2 at, Vec2 size);
 
 }  // namespace kit
