@@ -46,11 +46,15 @@ TEST(Options, ABadOneGetsTheUsage) {
 
 class ProgramTest : public testing::Test {
  protected:
-  // With no display and no sound device, but for what `setting` gives it. The device's language is English.
+  // With no display and no sound device, but for what `setting` gives it. The device's language is English. The
+  // session bus is one that is not there: with no address at all, SDL's X driver has libdbus fork to start one, and
+  // under ASan that child can hang on an allocator lock that another thread of the game held at the fork.
   ChildProcess Start(const std::string& setting, const std::filesystem::path& data,
                      const std::string& language = "en") const {
     return ChildProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                         "SDL_AUDIODRIVER=none", "LANGUAGE=" + language, setting, program_, "--data-dir", data});
+                         "SDL_AUDIODRIVER=none",
+                         "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_.Path() / "no-bus").string(),
+                         "LANGUAGE=" + language, setting, program_, "--data-dir", data});
   }
 
   // What the game has committed to its save so far.
