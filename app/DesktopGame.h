@@ -14,6 +14,7 @@
 #include "platform/system/DesktopSystem.h"
 #include "platform/system/DeviceClock.h"
 #include "platform/text/PangoText.h"
+#include "platform/video/DisplayLoss.h"
 #include "platform/video/FramePacer.h"
 #include "platform/video/Window.h"
 #include "platform/video/WindowEvents.h"
@@ -39,6 +40,10 @@ class DesktopGame {
   DeviceClock clock_;
   DiskFiles files_;
   SqliteStore store_;
+  // The display is used between frames only: its events are read before a frame, and a frame is committed before it
+  // is drawn. So when it is found gone, no frame has writes left to commit, and closing the save is all that remains.
+  // Made before the window, so that the window's making and ending are covered.
+  DisplayLoss displayLoss_{[this] { store_.Close(); }};
   // Before the window, so that its fonts are read while the window is made.
   PangoText text_;
   Window window_;

@@ -10,7 +10,7 @@ declare -A floor=(
   [engine]=1 [texts]=1 [foundation]=2 [gameplay]=3 [ui]=4 [crosspromo]=5 [scenes]=6 [app]=7
   [tools]=8 [bench]=8 [tests]=8 [platform]=beside
 )
-wrapped='SDL|SDL2/|pango|cairo|fontconfig|glib|sqlite3|curl/'
+wrapped='SDL|SDL2/|X11/|pango|cairo|fontconfig|glib|sqlite3|curl/'
 
 faults=0
 fault() {

@@ -18,6 +18,9 @@ class SqliteStore : public StorePort {
 
   PrefMap Load() override;
   void Commit(const PrefChanges& changes) override;
+  // Folds the log into the save and lets it go, as the end of the store does, for a game that ends without its
+  // destructors. Nothing may be loaded or committed after.
+  void Close() { database_.reset(); }
 
  private:
   void Open();

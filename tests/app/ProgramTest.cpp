@@ -46,11 +46,15 @@ TEST(Options, ABadOneGetsTheUsage) {
 
 class ProgramTest : public testing::Test {
  protected:
-  // With no display and no sound device, but for what `setting` gives it. The device's language is English.
+  // With no display and no sound device, but for what `setting` gives it. The device's language is English. The
+  // session bus is one that is not there: with no address at all, SDL's X driver has libdbus fork to start one, and
+  // under ASan that child can hang on an allocator lock that another thread of the game held at the fork.
   ChildProcess Start(const std::string& setting, const std::filesystem::path& data,
                      const std::string& language = "en") const {
     return ChildProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                         "SDL_AUDIODRIVER=none", "LANGUAGE=" + language, setting, program_, "--data-dir", data});
+                         "SDL_AUDIODRIVER=none",
+                         "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_.Path() / "no-bus").string(),
+                         "LANGUAGE=" + language, setting, program_, "--data-dir", data});
   }
 
   // What the game has committed to its save so far.
@@ -69,6 +73,13 @@ class ProgramTest : public testing::Test {
       std::this_thread::sleep_for(50ms);
     }
     return true;
+  }
+
+  // An X display of its own, which takes the first free number and says which as its output.
+  ChildProcess StartDisplay() const {
+    return ChildProcess({"sh", "-c",
+                         R"(exec Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>&1 >/dev/null 2>"$1")", "sh",
+                         folder_.Path() / "display-errors"});
   }
 
   void ExpectRefusal(const std::string& setting, const std::filesystem::path& data, const char* reason) const {
@@ -106,6 +117,23 @@ TEST_F(ProgramTest, ASignalEndsItCleanly) {
     EXPECT_TRUE(std::filesystem::exists(data_ / "save.db"));
     EXPECT_FALSE(std::filesystem::exists(data_ / "save.db-wal"));
   }
+}
+
+TEST_F(ProgramTest, ALostDisplayEndsItLikeAClose) {
+  ChildProcess display = StartDisplay();
+  ASSERT_TRUE(display.WaitForOutput("\n"))
+      << "no virtual display: " << TryReadFile(folder_.Path() / "display-errors").value_or("");
+  const std::string name = ":" + display.Output().substr(0, display.Output().find('\n'));
+  ChildProcess game = Start("DISPLAY=" + name, data_);
+  ASSERT_TRUE(game.WaitForOutput("host setCurrentLevel 1\n")) << game.Output();
+  ASSERT_TRUE(AwaitSaved("phone_net_time_delta")) << game.Output();
+
+  display.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 1) << game.Output();
+  EXPECT_THAT(game.Output(), testing::EndsWith("\nvelmora: the display " + name + " is gone\n"));
+  EXPECT_TRUE(std::filesystem::exists(data_ / "save.db"));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "save.db-wal"));
+  EXPECT_EQ(Saved().at("start_times"), PrefValue(1));
 }
 
 TEST_F(ProgramTest, AFirstStartLeavesTheFirstRunStateAndASecondStartKeepsIt) {
