@@ -25,7 +25,10 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break || sleep 0.1; done
 [[ -s $work/display ]] || fail "no virtual display: $(cat "$work/xvfb")"
 export DISPLAY=:$(cat "$work/display")
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/save" --size 1280x720 2>"$work/log" &
+# A session bus that is not there: with no address at all, SDL's X driver has libdbus fork to start one, and under the
+# sanitizers that child can hang on an allocator lock that another thread of the game held at the fork.
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+  "$game" --data-dir "$work/save" --size 1280x720 2>"$work/log" &
 game_pid=$!
 window=$(timeout 60 xdotool search --sync --name '^Velmora$' | head -1) || fail "no window came up"
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game died"; }
