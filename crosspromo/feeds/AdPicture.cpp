@@ -7,8 +7,9 @@ Sequence AdPicture::Load() {
   FilePort& files = CurrentPorts().files;
   const std::string file = shelf_.FileName(entry_);
   if (const std::optional<std::string> cached = files.ReadData(file)) {
-    if (std::optional<Picture> picture = files.DecodePicture(*cached); picture && Fits(*picture)) {
-      result_ = Sprite(std::move(*picture));
+    if (std::optional<Picture> picture = files.DecodePicture(*cached)) {
+      const bool fits = Fits(*picture);
+      Take(std::move(*picture), !fits);
       co_return;
     }
   }
@@ -24,9 +25,14 @@ Sequence AdPicture::Load() {
     LeaveOut("is no whole PNG or JPEG of a size that the game takes");
     co_return;
   }
-  // Scaled once, here, so that the file holds the picture as it is shown and the next run reads it as it is.
-  Picture fitted = files.FitPicture(std::move(*picture), shelf_.largestSide);
-  files.WriteData(file, files.EncodePicture(fitted, shelf_.format));
+  Take(std::move(*picture), true);
+}
+
+// Scaled once, as it is written, so that the file holds the picture as it is shown and the next run reads it as it is.
+void AdPicture::Take(Picture picture, bool write) {
+  FilePort& files = CurrentPorts().files;
+  Picture fitted = files.FitPicture(std::move(picture), shelf_.largestSide);
+  if (write) files.WriteData(shelf_.FileName(entry_), files.EncodePicture(fitted, shelf_.format));
   result_ = Sprite(std::move(fitted));
 }
 

@@ -26,9 +26,9 @@ inline constexpr PictureShelf kSideShelf{"side", "left", "Pause.png", FilePort::
 inline constexpr PictureShelf kMoreGamesShelf{"more-games", "more", ".jpg", FilePort::PictureFormat::Jpeg, 2048};
 inline constexpr PictureShelf kBigShelf{"big-picture", "bigad", "_h.png", FilePort::PictureFormat::Png, 2048};
 
-// The picture of one entry, which every list loads alike: from its file when that decodes and fits the list, or else
-// downloaded, scaled down to the list's side when it is longer, and written there. A file is never compared with the
-// server. A picture that does not decode is none, and an entry left without one says why in the log.
+// The picture of one entry, which every list loads alike: from its file when that decodes, or else downloaded and
+// written there; scaled down to the list's side when it is longer, and then written again. A file is never compared
+// with the server. A picture that does not decode is none, and an entry left without one says why in the log.
 class AdPicture {
  public:
   AdPicture(const PictureShelf& shelf, AdEntry entry) : shelf_(shelf), entry_(std::move(entry)) {}
@@ -41,6 +41,8 @@ class AdPicture {
 
  private:
   bool Fits(const Picture& picture) const;
+  // Shows the picture, scaled down to the list's side when it is longer, and writes it to its file if asked.
+  void Take(Picture picture, bool write);
   void LeaveOut(std::string_view why) const;
 
   const PictureShelf& shelf_;

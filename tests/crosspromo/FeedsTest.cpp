@@ -335,6 +335,18 @@ TEST_F(AdFeeds, PicturesLongerThanTheirListAreScaledDownOnceAsTheyAreCached) {
   }
 }
 
+TEST_F(AdFeeds, ACachedPictureLongerThanItsListIsScaledDownAndNotFetchedAgain) {
+  ServeText(kIconPath, Joined({Market("icon"), ServePicture("icon.png", 600)}));
+  std::ofstream(DataFolder() / "icon_adnet.test.icon.png", std::ios::binary) << PngOf(600, 600);
+  Boot();
+  ASSERT_TRUE(Await([] { return AdManager::Instance()->adLoadedMarketURL.size() == 7; }));
+  EXPECT_EQ(Ads().listAppIconSprite.front().Size(), Vec2(512, 512));
+  EXPECT_EQ(Hits("/pictures/icon.png"), 0);
+  const std::optional<Picture> cached = run->files.DecodePicture(*run->files.ReadData("icon_adnet.test.icon.png"));
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(Vec2(cached->width, cached->height), Vec2(512, 512));
+}
+
 TEST_F(AdFeeds, AServerThatStopsAnsweringIsGivenUpAndTheRestGoesOn) {
   const auto trickle = [](const httplib::Request&, httplib::Response& response) {
     response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
