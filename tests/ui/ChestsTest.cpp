@@ -139,9 +139,14 @@ TEST_F(Chests, LeavingWhileTheGemsFlyPaysNothingAndTheChestIsOfferedAgain) {
     EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 20);
     EXPECT_EQ(StarChestModel::Instance().GetChestIndex(), 0);
     EXPECT_EQ(*OnlyOneGuide::count, 0);
-    if (quit) {
-      EXPECT_TRUE(ButtonNamed("OpenStarChest"));
+    if (!quit) {
+      AwaitRollIn();
+      Quit();
+      TapNamed("Close");
+      game->RunFor(3);
+      ASSERT_EQ(Scene::Name(), "Menu");
     }
+    EXPECT_TRUE(ButtonNamed("OpenStarChest"));
   }
 }
 
