@@ -40,10 +40,14 @@ class DesktopGame {
   DeviceClock clock_;
   DiskFiles files_;
   SqliteStore store_;
-  // The display is used between frames only: its events are read before a frame, and a frame is committed before it
-  // is drawn. So when it is found gone, no frame has writes left to commit, and closing the save is all that remains.
-  // Made before the window, so that the window's making and ending are covered.
-  DisplayLoss displayLoss_{[this] { store_.Close(); }};
+  // The display is used between frames only: its events are read before a frame, and a frame is drawn after it is
+  // committed. So when it is found gone, the run is ended as a close ends it, which commits what its end writes, and
+  // the save is closed. Made before the window, so that the window's making and ending are covered as far as they
+  // reach Xlib.
+  DisplayLoss displayLoss_{[this] {
+    runtime_.reset();
+    store_.Close();
+  }};
   // Before the window, so that its fonts are read while the window is made.
   PangoText text_;
   Window window_;
@@ -56,5 +60,6 @@ class DesktopGame {
   Atlas atlas_;
   std::optional<ArtSet> artSet_;
   FramePacer pacer_;
-  Runtime runtime_;
+  // Made once the window stands; ended early only by the loss of the display.
+  std::optional<Runtime> runtime_;
 };

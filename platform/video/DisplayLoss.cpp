@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -14,6 +15,9 @@ XIOErrorHandler previous = nullptr;
 
 // Xlib exits all the same if this returns.
 [[noreturn]] int EndTheGame(Display* display) noexcept {
+  // The last step might reach the display again.
+  static bool ending = false;
+  if (std::exchange(ending, true)) _exit(EXIT_FAILURE);
   std::fprintf(stderr, "velmora: the display %s is gone\n", DisplayString(display));
   (*lastStep)();
   _exit(EXIT_FAILURE);
