@@ -128,4 +128,39 @@ TEST_F(PiggyBankTest, BoughtWhileTheCoinsFlyItIsOwedOnlyTheCoinsInTheAir) {
   EXPECT_EQ(Piggy().CurrentGems(), PiggyBankModel::starGems[1]);
 }
 
+// Each star's coin sets off while the one before it is still in the air, so a piggy bought as the first coin lands
+// refuses the third coin while the second has still to land; bought before the first coin lands, it is given that
+// one first, and takes the third.
+TEST_F(PiggyBankTest, ClosedAtAnyFrameAfterItIsBoughtTheNextPiggyGetsWhatStayingGivesIt) {
+  struct Case {
+    int saved;
+    const char* boughtAfter;  // the first time this sound plays
+    int staying;
+  };
+  for (const Case& test : {Case{245, "piggy_add_gems", 20}, {300, "pass_star1", 50}}) {
+    SCOPED_TRACE(test.boughtAfter);
+    // The purchase arrives with the first of the frames; coins may still be on their way after the last.
+    const auto buyAndRun = [this, &test](int frames) {
+      StartLevel(AtLevel(45, {{"piggy_gems", test.saved}}));
+      game->PressKey(Key::P);
+      const auto bought = [this, &test] { return Played(test.boughtAfter) == 1; };
+      if (!game->RunUntil(bought, 5)) throw std::runtime_error("no coin has come");
+      game->SendHostMessage("NotifyItemBought", "12");
+      game->Step(frames);
+      EXPECT_EQ(Piggy().PiggyIndex(), 1);
+    };
+    buyAndRun(150);
+    ASSERT_EQ(Piggy().CurrentGems(), test.staying);
+    ASSERT_FALSE(Scene::Find("RotateCoin"));
+
+    for (int frames = 1; frames <= 110; ++frames) {
+      SCOPED_TRACE(frames);
+      buyAndRun(frames);
+      game->Restart();
+      game->Step();
+      EXPECT_EQ(Piggy().CurrentGems(), test.staying);
+    }
+  }
+}
+
 }  // namespace

@@ -59,9 +59,14 @@ void PiggyBankContent::Update() {
 
 void PiggyBankContent::OnDestroy() {
   onChange_.Release();
-  for (int i = 0; i < kCoins; ++i) {
-    const bool owed = coins_[i] == Coin::Flying || (coins_[i] == Coin::Expected && IsSaving());
-    if (owed) PiggyBankModel::Instance().AddGems(PiggyBankModel::starGems[i]);
+  // Settled in the order that staying would settle them. The stars come half a second apart and a coin lands 0.6 s
+  // after setting off, so each star's flight is tried while the coin before it is still in the air, but after the
+  // coins before that one have landed. That holds while the frame in which a coin sets off is shorter than a tenth
+  // of a second: a flight counts that whole frame, so after a longer one the coin can land before the next star's
+  // flight is tried.
+  for (int i = 0; i <= kCoins; ++i) {
+    if (i < kCoins && coins_[i] == Coin::Expected) coins_[i] = IsSaving() ? Coin::Flying : Coin::Settled;
+    if (i > 0 && coins_[i - 1] == Coin::Flying) PiggyBankModel::Instance().AddGems(PiggyBankModel::starGems[i - 1]);
   }
 }
 
