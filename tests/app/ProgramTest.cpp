@@ -121,44 +121,57 @@ TEST_F(ProgramTest, ASignalEndsItCleanly) {
   }
 }
 
-// Level 11 won with three stars as the display goes: the piggy's three coins are still on their way, and are owed, as
-// on any other way out of the level.
-TEST_F(ProgramTest, ALostDisplayEndsItLikeAClose) {
-  ChildProcess display = StartDisplay();
-  ASSERT_TRUE(display.WaitForOutput("\n"))
-      << "no virtual display: " << TryReadFile(folder_.Path() / "display-errors").value_or("");
-  const std::string name = ":" + display.Output().substr(0, display.Output().find('\n'));
-  std::filesystem::create_directories(data_);
-  Database(data_ / "save.db")
-      .Execute(
-          "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
-          "INSERT INTO prefs VALUES ('has_run', 1200), ('open_level_count', 11), ('level_star_collected_10', 1),"
-          "('new_piggy0', 1), ('piggy_gems', 300), ('rate_has_popup11', 1)");
-  ChildProcess game = Start("DISPLAY=" + name, data_, "en", {"--dev-keys"});
-  const auto act = [&name](const std::string& action) {
-    ChildProcess xdotool({"env", "DISPLAY=" + name, "sh", "-c", "xdotool search --sync --name '^Velmora$' " + action});
-    return xdotool.Wait() == 0;
+// Level 11 won with three stars as the display goes, or as another program destroys the window: the piggy's three
+// coins are still on their way, and are owed, as on any other way out of the level.
+TEST_F(ProgramTest, ALostDisplayOrWindowEndsItLikeAClose) {
+  struct Case {
+    bool windowDestroyed;
+    const char* line;  // after the display's name
   };
-  ASSERT_TRUE(game.WaitForOutput("host setCurrentLevel 11\n")) << game.Output();
-  for (int tap = 0; tap < 20 && game.Output().find("host saveParam 20011\n") == std::string::npos; ++tap) {
-    ASSERT_TRUE(act("mousemove --window %1 640 585 click 1")) << "no window came up";
-    std::this_thread::sleep_for(500ms);
-  }
-  ASSERT_TRUE(game.WaitForOutput("host saveParam 20011\n")) << game.Output();
-  std::this_thread::sleep_for(1s);
-  ASSERT_TRUE(act("key --window %1 p"));
-  // The panel of the won level has opened and its coins have set out.
-  ASSERT_TRUE(game.WaitForOutput("host saveParam 3\n")) << game.Output();
+  for (const auto& [windowDestroyed, line] : {Case{false, "is gone"}, {true, "refused a request: Bad[^\n]*"}}) {
+    SCOPED_TRACE(line);
+    std::filesystem::remove_all(data_);
+    ChildProcess display = StartDisplay();
+    ASSERT_TRUE(display.WaitForOutput("\n"))
+        << "no virtual display: " << TryReadFile(folder_.Path() / "display-errors").value_or("");
+    const std::string name = ":" + display.Output().substr(0, display.Output().find('\n'));
+    std::filesystem::create_directories(data_);
+    Database(data_ / "save.db")
+        .Execute(
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+            "INSERT INTO prefs VALUES ('has_run', 1200), ('open_level_count', 11), ('level_star_collected_10', 1),"
+            "('new_piggy0', 1), ('piggy_gems', 300), ('rate_has_popup11', 1)");
+    ChildProcess game = Start("DISPLAY=" + name, data_, "en", {"--dev-keys"});
+    const auto act = [&name](const std::string& action) {
+      ChildProcess xdotool(
+          {"env", "DISPLAY=" + name, "sh", "-c", "xdotool search --sync --name '^Velmora$' " + action});
+      return xdotool.Wait() == 0;
+    };
+    ASSERT_TRUE(game.WaitForOutput("host setCurrentLevel 11\n")) << game.Output();
+    for (int tap = 0; tap < 20 && game.Output().find("host saveParam 20011\n") == std::string::npos; ++tap) {
+      ASSERT_TRUE(act("mousemove --window %1 640 585 click 1")) << "no window came up";
+      std::this_thread::sleep_for(500ms);
+    }
+    ASSERT_TRUE(game.WaitForOutput("host saveParam 20011\n")) << game.Output();
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(act("key --window %1 p"));
+    // The panel of the won level has opened and its coins have set out.
+    ASSERT_TRUE(game.WaitForOutput("host saveParam 3\n")) << game.Output();
 
-  display.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 1) << game.Output();
-  EXPECT_THAT(game.Output(), testing::EndsWith("\nvelmora: the display " + name + " is gone\n"));
-  EXPECT_TRUE(std::filesystem::exists(data_ / "save.db"));
-  EXPECT_FALSE(std::filesystem::exists(data_ / "save.db-wal"));
-  const PrefMap saved = Saved();
-  EXPECT_EQ(saved.at("start_times"), PrefValue(1));
-  EXPECT_EQ(saved.at("open_level_count"), PrefValue(12));
-  EXPECT_EQ(saved.at("piggy_gems"), PrefValue(370));
+    if (windowDestroyed) {
+      ASSERT_TRUE(act("windowclose"));
+    } else {
+      display.Signal(SIGTERM);
+    }
+    EXPECT_EQ(game.Wait(), 1) << game.Output();
+    EXPECT_THAT(game.Output(), testing::MatchesRegex(".*\nvelmora: the display " + name + " " + line + "\n"));
+    EXPECT_TRUE(std::filesystem::exists(data_ / "save.db"));
+    EXPECT_FALSE(std::filesystem::exists(data_ / "save.db-wal"));
+    const PrefMap saved = Saved();
+    EXPECT_EQ(saved.at("start_times"), PrefValue(1));
+    EXPECT_EQ(saved.at("open_level_count"), PrefValue(12));
+    EXPECT_EQ(saved.at("piggy_gems"), PrefValue(370));
+  }
 }
 
 TEST_F(ProgramTest, AFirstStartLeavesTheFirstRunStateAndASecondStartKeepsIt) {
