@@ -40,6 +40,9 @@ class DesktopGame {
   DeviceClock clock_;
   DiskFiles files_;
   SqliteStore store_;
+  // Made once the window stands, and ended before everything else by runEnder_. Declared before displayLoss_, which
+  // can end it, so that it is there, made or not, for as long as displayLoss_ stands.
+  std::optional<Runtime> runtime_;
   // The display is used between frames only: its events are read before a frame, and a frame is drawn after it is
   // committed. So when it is found gone, the run is ended as a close ends it, which commits what its end writes, and
   // the save is closed. Made before the window, so that the window's making and ending are covered as far as they
@@ -60,6 +63,9 @@ class DesktopGame {
   Atlas atlas_;
   std::optional<ArtSet> artSet_;
   FramePacer pacer_;
-  // Made once the window stands; ended early only by the loss of the display.
-  std::optional<Runtime> runtime_;
+  // Last, so that the run ends before the ports that it uses, also when the game fails to start after making it.
+  struct RunEnder {
+    std::optional<Runtime>& run;
+    ~RunEnder() { run.reset(); }
+  } runEnder_{runtime_};
 };

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
+#include "app/DesktopGame.h"
 #include "app/Options.h"
 #include "platform/files/FileAccess.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/Database.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/CuttingDisplay.h"
 
 namespace {
 
@@ -172,6 +177,32 @@ TEST_F(ProgramTest, ALostDisplayOrWindowEndsItLikeAClose) {
     EXPECT_EQ(saved.at("open_level_count"), PrefValue(12));
     EXPECT_EQ(saved.at("piggy_gems"), PrefValue(370));
   }
+}
+
+// The display can be lost while the window is still being made, before there is a run to end: the game ends all the
+// same, and ends only what it has made. It is made here over memory that is not blank, as a program's stack can be.
+TEST_F(ProgramTest, ADisplayLostWhileTheWindowIsMadeEndsItTheSameWay) {
+  ChildProcess display = StartDisplay();
+  ASSERT_TRUE(display.WaitForOutput("\n"))
+      << "no virtual display: " << TryReadFile(folder_.Path() / "display-errors").value_or("");
+  const CuttingDisplay cutting(":" + display.Output().substr(0, display.Output().find('\n')));
+  const std::string bus = "unix:path=" + (folder_.Path() / "no-bus").string();
+  EXPECT_EXIT(
+      {
+        std::signal(SIGPIPE, SIG_IGN);  // as the program does
+        setenv("DISPLAY", cutting.Name().c_str(), 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "none", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        void* place = ::operator new(sizeof(DesktopGame), std::align_val_t(alignof(DesktopGame)));
+        std::memset(place, 0xa5, sizeof(DesktopGame));
+        new (place) DesktopGame(Options{.dataFolder = data_});
+      },
+      testing::ExitedWithCode(1), "(^|\n)velmora: the display 127\\.0\\.0\\.1:[0-9]+ is gone\n$");
+  EXPECT_TRUE(cutting.HasCut());
+  EXPECT_TRUE(std::filesystem::exists(data_ / "save.db"));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "save.db-wal"));
 }
 
 TEST_F(ProgramTest, AFirstStartLeavesTheFirstRunStateAndASecondStartKeepsIt) {
