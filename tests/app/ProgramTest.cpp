@@ -89,6 +89,11 @@ class ProgramTest : public testing::Test {
                          folder_.Path() / "display-errors"});
   }
 
+  // The display's name, once it has written its number.
+  static std::string NameOf(const ChildProcess& display) {
+    return ":" + display.Output().substr(0, display.Output().find('\n'));
+  }
+
   void ExpectRefusal(const std::string& setting, const std::filesystem::path& data, const char* reason) const {
     ChildProcess game = Start(setting, data);
     EXPECT_EQ(game.Wait(), 1) << reason;
@@ -139,7 +144,7 @@ TEST_F(ProgramTest, ALostDisplayOrWindowEndsItLikeAClose) {
     ChildProcess display = StartDisplay();
     ASSERT_TRUE(display.WaitForOutput("\n"))
         << "no virtual display: " << TryReadFile(folder_.Path() / "display-errors").value_or("");
-    const std::string name = ":" + display.Output().substr(0, display.Output().find('\n'));
+    const std::string name = NameOf(display);
     std::filesystem::create_directories(data_);
     Database(data_ / "save.db")
         .Execute(
@@ -185,7 +190,7 @@ TEST_F(ProgramTest, ADisplayLostWhileTheWindowIsMadeEndsItTheSameWay) {
   ChildProcess display = StartDisplay();
   ASSERT_TRUE(display.WaitForOutput("\n"))
       << "no virtual display: " << TryReadFile(folder_.Path() / "display-errors").value_or("");
-  const CuttingDisplay cutting(":" + display.Output().substr(0, display.Output().find('\n')));
+  const CuttingDisplay cutting(NameOf(display));
   const std::string bus = "unix:path=" + (folder_.Path() / "no-bus").string();
   EXPECT_EXIT(
       {

@@ -17,7 +17,6 @@ constexpr std::uint8_t kCreateWindow = 1;
 constexpr std::size_t kSetupHeader = 12;
 
 constexpr int kPollMilliseconds = 50;
-constexpr std::size_t kBuffer = 1 << 16;
 constexpr std::size_t kEnds = 16;  // the listener and both ends of each connection
 
 std::size_t Padded(std::size_t bytes) { return (bytes + 3) / 4 * 4; }
@@ -63,7 +62,6 @@ CuttingDisplay::~CuttingDisplay() {
 }
 
 void CuttingDisplay::Serve() {
-  std::vector<std::uint8_t> buffer(kBuffer);
   // Waiting allocates nothing: the program is forked from this one, maybe while this thread waits, and a lock that
   // the allocator held at the fork would stay held in the program.
   std::vector<pollfd> ends;
@@ -79,24 +77,25 @@ void CuttingDisplay::Serve() {
     if (ends[0].revents != 0) Accept();
     for (std::size_t i = 0; i < polled; ++i) {
       Connection& connection = connections_[i];
-      bool open = !cut_;
-      if (open && ends[2 * i + 2].revents != 0) {
-        const ssize_t got = recv(connection.display, buffer.data(), buffer.size(), 0);
-        open = got > 0 && SendAll(connection.program, buffer.data(), static_cast<std::size_t>(got));
-      }
-      if (open && ends[2 * i + 1].revents != 0) {
-        const ssize_t got = recv(connection.program, buffer.data(), buffer.size(), 0);
-        open = got > 0;
-        if (open) connection.asked.insert(connection.asked.end(), buffer.data(), buffer.data() + got);
-        open = open && PassOn(connection);
-      }
-      if (!open) Close(connection);
+      if (cut_ || !Relay(connection, ends[2 * i + 1].revents != 0, ends[2 * i + 2].revents != 0)) Close(connection);
     }
     // Once cut, every connection goes.
     if (cut_) std::ranges::for_each(connections_, &CuttingDisplay::Close);
     std::erase_if(connections_, [](const Connection& connection) { return connection.program < 0; });
   }
   std::ranges::for_each(connections_, &CuttingDisplay::Close);
+}
+
+bool CuttingDisplay::Relay(Connection& connection, bool programSent, bool displaySent) {
+  if (displaySent) {
+    const ssize_t got = recv(connection.display, buffer_.data(), buffer_.size(), 0);
+    if (got <= 0 || !SendAll(connection.program, buffer_.data(), static_cast<std::size_t>(got))) return false;
+  }
+  if (!programSent) return true;
+  const ssize_t got = recv(connection.program, buffer_.data(), buffer_.size(), 0);
+  if (got <= 0) return false;
+  connection.asked.insert(connection.asked.end(), buffer_.data(), buffer_.data() + got);
+  return PassOn(connection);
 }
 
 void CuttingDisplay::Close(Connection& connection) {
@@ -128,28 +127,28 @@ void CuttingDisplay::Accept() {
 
 std::size_t CuttingDisplay::MessageLength(const Connection& connection) {
   const std::vector<std::uint8_t>& asked = connection.asked;
+  const bool bigEndian = connection.bigEndian;
   if (!connection.setUp) {
     if (asked.size() < kSetupHeader) return 0;
-    // The set-up's first byte says in which order the program sends its numbers.
-    const bool bigEndian = asked[0] == 'B';
     return kSetupHeader + Padded(Number(asked, 6, 2, bigEndian)) + Padded(Number(asked, 8, 2, bigEndian));
   }
   if (asked.size() < 4) return 0;
-  if (const std::uint32_t words = Number(asked, 2, 2, connection.bigEndian); words != 0) return words * 4;
+  if (const std::uint32_t words = Number(asked, 2, 2, bigEndian); words != 0) return words * 4;
   // A big request gives its length after the header.
   if (asked.size() < 8) return 0;
-  return Number(asked, 4, 4, connection.bigEndian) * 4;
+  return Number(asked, 4, 4, bigEndian) * 4;
 }
 
 bool CuttingDisplay::PassOn(Connection& connection) {
   std::vector<std::uint8_t>& asked = connection.asked;
+  // The set-up's first byte says in which order the program sends its numbers.
+  if (!connection.setUp && !asked.empty()) connection.bigEndian = asked[0] == 'B';
   for (std::size_t length = 0; (length = MessageLength(connection)) != 0 && asked.size() >= length;) {
     if (connection.setUp && asked[0] == kCreateWindow) {
       cut_ = true;
       return false;
     }
     if (!SendAll(connection.display, asked.data(), length)) return false;
-    if (!connection.setUp) connection.bigEndian = asked[0] == 'B';
     asked.erase(asked.begin(), asked.begin() + static_cast<std::ptrdiff_t>(length));
     connection.setUp = true;
   }

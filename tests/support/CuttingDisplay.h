@@ -32,6 +32,8 @@ class CuttingDisplay {
 
   void Serve();
   void Accept();
+  // Passes on what either end has sent; false once the connection has ended, or is to be cut.
+  bool Relay(Connection& connection, bool programSent, bool displaySent);
   static void Close(Connection& connection);
   // The length of the first message that the program has asked, or 0 while too little of it has come to tell.
   static std::size_t MessageLength(const Connection& connection);
@@ -42,6 +44,8 @@ class CuttingDisplay {
   int listener_ = -1;
   std::string name_;
   std::vector<Connection> connections_;
+  static constexpr std::size_t kBuffer = 1 << 16;
+  std::vector<std::uint8_t> buffer_ = std::vector<std::uint8_t>(kBuffer);
   std::atomic<bool> stop_ = false;
   std::atomic<bool> cut_ = false;
   std::thread thread_;
